@@ -1,0 +1,52 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "platform/anim/ClipLibrary.h"
+#include "platform/object/Component.h"
+
+namespace platform {
+
+// Plays named clips of the clip library on its object's sprite renderer, on game time. A loop
+// clip keeps going; a once clip stops on its last frame and calls the completion callback once.
+// Frames that carry an event call the event callback when they are shown.
+class SpriteAnimator : public Component {
+public:
+    using CompletedCallback = std::function<void(SpriteAnimator&, const AnimationClip&)>;
+    using EventCallback = std::function<void(SpriteAnimator&, const AnimationClip&, int frame)>;
+
+    void Configure(const Settings& settings) override;
+    void Start() override;
+    void Animate() override;
+
+    // Plays a clip from its first frame, unless it is already the clip playing. False (and
+    // nothing changes) when the library has no such clip.
+    bool Play(const std::string& clip);
+    bool PlayFromStart(const std::string& clip);
+    void Stop();
+    void Pause(bool paused) { mPaused = paused; }
+
+    bool IsPlaying() const { return mClip != nullptr && mPlaying; }
+    bool IsPlaying(const std::string& clip) const;
+    const AnimationClip* CurrentClip() const { return mClip; }
+    int CurrentFrame() const { return mFrame; }
+
+    CompletedCallback AnimationCompleted;
+    EventCallback AnimationEventTriggered;
+
+private:
+    void ShowFrame(int frame);
+
+    std::string mDefaultClip;
+    const AnimationClip* mClip = nullptr;
+    double mClipTime = 0.0;
+    int mFrame = -1;
+    long long mLastReached = -1; // frames counted from the clip's start, across loops
+    bool mPlaying = false;
+    bool mPaused = false;
+    uint64_t mPlayId = 0; // changes whenever a clip starts, to notice callbacks that replay
+};
+
+} // namespace platform

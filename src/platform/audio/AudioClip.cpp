@@ -1,0 +1,79 @@
+#include "platform/audio/AudioClip.h"
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+uint32_t Le32(const unsigned char* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+std::optional<float> WavLength(const std::vector<unsigned char>& d) {
+    if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 ||
+        std::memcmp(d.data() + 8, "WAVE", 4) != 0) {
+        return std::nullopt;
+    }
+    uint32_t byteRate = 0;
+    size_t at = 12;
+    while (at + 8 <= d.size()) {
+        uint32_t size = Le32(d.data() + at + 4);
+        if (std::memcmp(d.data() + at, "fmt ", 4) == 0 && at + 8 + 12 <= d.size()) {
+            byteRate = Le32(d.data() + at + 8 + 8);
+        } else if (std::memcmp(d.data() + at, "data", 4) == 0) {
+            if (byteRate == 0) {
+                return std::nullopt;
+            }
+            return static_cast<float>(size) / static_cast<float>(byteRate);
+        }
+        at += 8 + size + (size & 1u);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> OggLength(const std::vector<unsigned char>& d) {
+    // The Vorbis identification header gives the rate; the last page's granule gives samples.
+    static const unsigned char vorbis[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
+    uint32_t rate = 0;
+    for (size_t i = 0; i + 16 < d.size() && i < 512; ++i) {
+        if (std::memcmp(d.data() + i, vorbis, 7) == 0) {
+            rate = Le32(d.data() + i + 12);
+            break;
+        }
+    }
+    if (rate == 0) {
+        return std::nullopt;
+    }
+    for (size_t i = d.size() >= 14 ? d.size() - 14 : 0; i > 0; --i) {
+        if (std::memcmp(d.data() + i, "OggS", 4) == 0) {
+            uint64_t granule = 0;
+            for (int k = 7; k >= 0; --k) {
+                granule = (granule << 8) | d[i + 6 + static_cast<size_t>(k)];
+            }
+            return static_cast<float>(static_cast<double>(granule) / rate);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<float> AudioClip::ReadLength(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
+    if (d.size() >= 4 && std::memcmp(d.data(), "OggS", 4) == 0) {
+        return OggLength(d);
+    }
+    return WavLength(d);
+}
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include "platform/object/Settings.h"
+
+namespace platform {
+
+void SpriteRenderer::Configure(const Settings& s) {
+    mSprite = s.GetString("sprite", mSprite);
+    mColor = s.GetVec4("color", mColor);
+    mSpriteScale = s.GetVec2("spriteScale", mSpriteScale);
+    mTextureOffset = s.GetVec2("textureOffset", mTextureOffset);
+    mOrder = s.GetInt("order", mOrder);
+    mAdditive = s.GetBool("additive", mAdditive);
+}
+
+} // namespace platform

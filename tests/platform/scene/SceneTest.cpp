@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "TestComponents.h"
+#include "platform/log/Log.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SceneManager.h"
+
+using namespace platform;
+
+namespace {
+
+class Fixture : public ::testing::Test {
+protected:
+    Engine engine;
+    void SetUp() override {
+        engine.GetFactory().Register<Recorder>("Recorder");
+        auto& res = engine.GetResources();
+        res.AddText("Scenes/First", R"(<scene>
+            <object name="Global"><Recorder id="G"/></object>
+            <object name="Local"><Recorder id="L"/></object>
+        </scene>)");
+        res.AddText("Scenes/Second", R"(<scene><object name="Fresh"/></scene>)");
+        res.AddText("Unit", R"(<object name="Unit" tag="Enemy" position="1 2 3" rotation="0 180 0">
+              <SpriteRenderer sprite="Body" color="1 0 0 0.5" spriteScale="2 3"/>
+              <Mystery a="1"/>
+              <object name="Shadow" position="0 -0.1 0.1" active="false">
+                 <SpriteRenderer sprite="Shadow"/>
+              </object>
+              <object name="AttackParticlePosition"/>
+            </object>)");
+        engine.GetScenes().SetBuildList({"First", "Second"});
+    }
+};
+
+} // namespace
+
+TEST_F(Fixture, AsyncLoadFinishesOnALaterFrameAndKeepsOnlySurvivors) {
+    ASSERT_TRUE(engine.GetScenes().LoadScene("First"));
+    engine.FindObject("Global")->DontDestroyOnLoad();
+    EXPECT_EQ(engine.GetScenes().ActiveSceneIndex(), 0);
+    auto op = engine.GetScenes().LoadSceneAsync("Second");
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_NE(engine.FindObject("Local"), nullptr); // nothing happens in the requesting frame
+    engine.RunFrame();
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FALSE(op->Failed());
+    EXPECT_EQ(engine.GetScenes().ActiveSceneName(), "Second");
+    EXPECT_EQ(engine.GetScenes().ActiveSceneIndex(), 1);
+    EXPECT_NE(engine.FindObject("Global"), nullptr);
+    EXPECT_EQ(engine.FindObject("Local"), nullptr);
+    EXPECT_NE(engine.FindObject("Fresh"), nullptr);
+}
+
+TEST_F(Fixture, LoadOfAMissingSceneFailsAndDestroysNothing) {
+    ASSERT_TRUE(engine.GetScenes().LoadScene("First"));
+    LogCapture log;
+    auto op = engine.GetScenes().LoadSceneAsync("Nowhere");
+    engine.RunFrame();
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(op->Failed());
+    EXPECT_NE(engine.FindObject("Local"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+TEST_F(Fixture, TemplateBuildsChildrenComponentsAndSettings) {
+    LogCapture log;
+    GameObject* u = engine.Instantiate("Unit");
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->GetTag(), "Enemy");
+    EXPECT_FLOAT_EQ(u->GetTransform().GetPosition().z, 3.0f);
+    EXPECT_NEAR(u->GetTransform().GetLocalEulerAngles().y, 180.0f, 1e-3);
+    auto* r = u->GetComponent<SpriteRenderer>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetSprite(), "Body");
+    EXPECT_FLOAT_EQ(r->GetColor().a, 0.5f);
+    EXPECT_FLOAT_EQ(r->GetSpriteScale().y, 3.0f);
+    ASSERT_EQ(u->GetChildCount(), 2u);
+    GameObject* shadow = u->FindChild("Shadow");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_FALSE(shadow->IsActiveSelf());
+    EXPECT_NE(shadow->GetComponent<SpriteRenderer>(), nullptr);
+    EXPECT_NE(u->FindChild("AttackParticlePosition"), nullptr);
+    // The unknown component is reported with the file and the rest is still built.
+    EXPECT_TRUE(log.Contains("Mystery"));
+    EXPECT_TRUE(log.Contains("Unit"));
+    EXPECT_EQ(engine.Instantiate("NoSuchTemplate"), nullptr);
+}
+
+TEST_F(Fixture, TemplateAwakeRunsAfterTheWholeTreeIsBuilt) {
+    struct Seeker : Component {
+        bool sawChild = false;
+        void Awake() override { sawChild = GetGameObject().FindChild("Kid") != nullptr; }
+    };
+    engine.GetFactory().Register<Seeker>("Seeker");
+    engine.GetResources().AddText("T",
+                                  R"(<object name="P"><Seeker/><object name="Kid"/></object>)");
+    GameObject* p = engine.Instantiate("T");
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->GetComponent<Seeker>()->sawChild);
+}
+
+TEST(Resources, RefusesPathsOutsideTheRoot) {
+    EXPECT_FALSE(Resources::IsSafePath("../etc/passwd"));
+    EXPECT_FALSE(Resources::IsSafePath("/etc/passwd"));
+    EXPECT_FALSE(Resources::IsSafePath("Config/../../x"));
+    EXPECT_TRUE(Resources::IsSafePath("Config/MonsterConfig"));
+    Resources r("/tmp");
+    EXPECT_FALSE(r.LoadText("../etc/passwd").has_value());
+}
