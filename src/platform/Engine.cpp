@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/fx/RegisterFxComponents.h"
 #include "platform/log/Log.h"
 #include "platform/object/Settings.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,6 +20,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/RegisterUiComponents.h"
 
 namespace platform {
 
@@ -568,6 +570,8 @@ void RegisterEngineComponents(ComponentFactory& f) {
     f.Register<BoxCollider>("BoxCollider");
     f.Register<Rigidbody>("Rigidbody");
     f.Register<AudioSource>("AudioSource");
+    RegisterUiComponents(f);
+    RegisterFxComponents(f);
 }
 
 } // namespace platform
