@@ -7,6 +7,7 @@ namespace platform {
 
 class AudioDevice;
 class Engine;
+class TextMeasurer;
 
 // What a backend supplies to the frame loop: the frame's real length and input, drawing,
 // pacing, sound, screenshots. The headless backend draws nothing and advances a fixed 1/60 s.
@@ -25,6 +26,9 @@ public:
     // Writes the last drawn frame to a PNG or JPG file (by extension); false headless.
     virtual bool SaveScreenshot(Engine& /*engine*/, const std::string& /*path*/) { return false; }
     virtual AudioDevice& Audio() = 0;
+    // Real font metrics for label wrapping and alignment; none headless (labels then measure
+    // with SimpleTextMeasurer). Owned by the backend.
+    virtual const TextMeasurer* GetTextMeasurer() const { return nullptr; }
     virtual bool IsHeadless() const = 0;
 };
 
