@@ -1,0 +1,228 @@
+#include "app/Globals.h"
+
+#include <string>
+
+#include "app/EventManager.h"
+#include "app/GameStatusManager.h"
+#include "app/GuideManager.h"
+#include "app/Starter.h"
+#include "platform/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "profile/CurrencyManager.h"
+#include "profile/DataCenter.h"
+#include "profile/LocalMethod.h"
+#include "tables/DataTableManager.h"
+#include "tables/GameDefines.h"
+#include "tables/GameGlobalConfig.h"
+
+// Managers written by later parts of the game join the registry as soon as their header
+// exists at the path below; until then the boot reports them missing.
+#if __has_include("app/ScenesManager.h")
+#include "app/ScenesManager.h"
+#define CD_HAS_SCENES_MANAGER 1
+#endif
+#if __has_include("ui/UIManager.h")
+#include "ui/UIManager.h"
+#define CD_HAS_UI_MANAGER 1
+#endif
+#if __has_include("app/InputManager.h")
+#include "app/InputManager.h"
+#define CD_HAS_INPUT_MANAGER 1
+#endif
+#if __has_include("app/CameraController.h")
+#include "app/CameraController.h"
+#define CD_HAS_CAMERA_CONTROLLER 1
+#endif
+#if __has_include("battle/BattleManager.h")
+#include "battle/BattleManager.h"
+#define CD_HAS_BATTLE_MANAGER 1
+#endif
+#if __has_include("battle/NPCManager.h")
+#include "battle/NPCManager.h"
+#define CD_HAS_NPC_MANAGER 1
+#endif
+#if __has_include("skills/SkillManager.h")
+#include "skills/SkillManager.h"
+#define CD_HAS_SKILL_MANAGER 1
+#endif
+#if __has_include("skills/ParticleManager.h")
+#include "skills/ParticleManager.h"
+#define CD_HAS_PARTICLE_MANAGER 1
+#endif
+#if __has_include("app/AudioManager.h")
+#include "app/AudioManager.h"
+#define CD_HAS_AUDIO_MANAGER 1
+#endif
+#if __has_include("achievements/AchieveManager.h")
+#include "achievements/AchieveManager.h"
+#define CD_HAS_ACHIEVE_MANAGER 1
+#endif
+#if __has_include("ui/AdsHelper.h")
+#include "ui/AdsHelper.h"
+#define CD_HAS_ADS_HELPER 1
+#endif
+
+namespace {
+
+void LogMissing(std::string_view field) {
+    platform::Log::Error("global script does not have " + std::string(field));
+}
+
+template <class T>
+void Find(const platform::GameObject& global, platform::Weak<T>& field, std::string_view name) {
+    if (T* component = global.GetComponent<T>()) {
+        field = component->template GetWeak<T>();
+    } else {
+        field.Reset();
+        LogMissing(name);
+    }
+}
+
+template <class T> void Absent(platform::Weak<T>& field, std::string_view name) {
+    field.Reset();
+    LogMissing(name);
+}
+
+} // namespace
+
+void Globals::Awake(platform::Engine& engine) {
+    platform::GameObject* global = engine.FindObject("GlobalScripts");
+    mGlobalScripts = global ? global->GetWeak() : platform::Weak<platform::GameObject>();
+    if (global) {
+#ifdef CD_HAS_SCENES_MANAGER
+        Find(*global, MScenesManager, "MScenesManager");
+#else
+        Absent(MScenesManager, "MScenesManager");
+#endif
+        Find(*global, MStarter, "MStarter");
+#ifdef CD_HAS_UI_MANAGER
+        Find(*global, MUIManager, "MUIManager");
+#else
+        Absent(MUIManager, "MUIManager");
+#endif
+        Find(*global, MDataTableManager, "MDataTableManager");
+#ifdef CD_HAS_INPUT_MANAGER
+        Find(*global, MInputManager, "MInputManager");
+#else
+        Absent(MInputManager, "MInputManager");
+#endif
+#ifdef CD_HAS_CAMERA_CONTROLLER
+        Find(*global, MCameraController, "MCameraController");
+#else
+        Absent(MCameraController, "MCameraController");
+#endif
+#ifdef CD_HAS_BATTLE_MANAGER
+        Find(*global, MBattleManager, "MBattleManager");
+#else
+        Absent(MBattleManager, "MBattleManager");
+#endif
+#ifdef CD_HAS_NPC_MANAGER
+        Find(*global, MNPCManager, "MNPCManager");
+#else
+        Absent(MNPCManager, "MNPCManager");
+#endif
+#ifdef CD_HAS_SKILL_MANAGER
+        Find(*global, MSkillManager, "MSkillManager");
+#else
+        Absent(MSkillManager, "MSkillManager");
+#endif
+#ifdef CD_HAS_PARTICLE_MANAGER
+        Find(*global, MParticleManager, "MParticleManager");
+#else
+        Absent(MParticleManager, "MParticleManager");
+#endif
+        Find(*global, MCurrencyManager, "MCurrencyManager");
+        Find(*global, MDataCenter, "MDataCenter");
+#ifdef CD_HAS_AUDIO_MANAGER
+        Find(*global, MAudioManager, "MAudioManager");
+#else
+        Absent(MAudioManager, "MAudioManager");
+#endif
+        Find(*global, MLocalMethod, "MLocalMethod");
+#ifdef CD_HAS_ACHIEVE_MANAGER
+        Find(*global, MAchieveManager, "MAchieveManager");
+#else
+        Absent(MAchieveManager, "MAchieveManager");
+#endif
+        Find(*global, MGuideManager, "MGuideManager");
+#ifdef CD_HAS_ADS_HELPER
+        Find(*global, MAdsHelper, "MAdsHelper");
+#else
+        Absent(MAdsHelper, "MAdsHelper");
+#endif
+    }
+    Initialize();
+}
+
+void Globals::Initialize() {
+    bool requested = false;
+#ifdef CD_HAS_SCENES_MANAGER
+    if (ScenesManager* scenes = MScenesManager.Get()) {
+        scenes->ChangeScene(std::string(GameDefines::LoginScene), GameState::GAME_STATE_LOGIN);
+        requested = true;
+    }
+#endif
+    if (!requested) {
+        // Without the scene manager the engine is asked directly, so that the boot still
+        // reaches the login scene.
+        if (platform::Engine* engine = GetEngine()) {
+            engine->GetScenes().LoadSceneAsync(GameDefines::LoginScene);
+        }
+    }
+    GameStatusManager::Instance().SetGameState(GameState::GAME_STATE_LOGIN);
+}
+
+void Globals::Restart() {
+    platform::Log::Info("[Globals]: Restart...");
+    EventManager::UnsubscribeAll();
+    if (platform::Engine* engine = GetEngine()) {
+        engine->GetScenes().UnloadUnusedAssets();
+    }
+}
+
+void Globals::QuitGame() {
+    platform::Log::Info("QuitGame");
+    platform::Engine* engine = GetEngine();
+    // Quitting twice must not replace the exit code the first request gave.
+    if (engine && !engine->IsQuitting()) {
+        engine->Quit();
+    }
+}
+
+void Globals::ModifyTimeScale(TimeEnum timeEnum) {
+    platform::Engine* engine = GetEngine();
+    if (!engine) {
+        return;
+    }
+    auto gameSpeed = [this]() -> const GameGlobalStruct* {
+        DataTableManager* tables = MDataTableManager.Get();
+        const GameGlobalStruct* global = tables ? tables->GetGameGlobalConfig(1) : nullptr;
+        if (!global) {
+            platform::Log::Error("ModifyTimeScale: no global settings record 1");
+        }
+        return global;
+    };
+    switch (timeEnum) {
+    case TimeEnum::Pause:
+        engine->GetTime().SetTimeScale(0.0f);
+        break;
+    case TimeEnum::Normal:
+    case TimeEnum::Battle:
+        if (const GameGlobalStruct* global = gameSpeed()) {
+            engine->GetTime().SetTimeScale(global->gameSpeed);
+        }
+        break;
+    case TimeEnum::Vip:
+        engine->GetTime().SetTimeScale(2.0f);
+        break;
+    case TimeEnum::Scene:
+        engine->GetTime().SetTimeScale(1.0f);
+        break;
+    }
+}
+
+platform::Engine* Globals::GetEngine() const {
+    platform::GameObject* global = mGlobalScripts.Get();
+    return global ? &global->GetEngine() : nullptr;
+}

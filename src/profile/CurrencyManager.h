@@ -1,0 +1,48 @@
+#pragma once
+
+#include "achievements/AchieveEventPublisher.h"
+#include "platform/object/Component.h"
+
+class DataCenter;
+
+// The player's balances on the global object: EXP (saved as "money"), diamonds and energy
+// ("power", with "powertime", the moment of the last energy gain). Restored on the first frame;
+// spending below zero is refused with false; every change is saved at once (not in a debug
+// build). Spending publishes the cost achievements.
+class CurrencyManager : public platform::Component {
+public:
+    void Start() override { Initialize(); }
+
+    // Restores the balances, adding the energy regenerated while the game was closed, and
+    // writes the defaults of a first start (also the sign-in keys).
+    void Initialize();
+
+    int GetEXP() const { return _money; }
+    int GetDiamond() const { return _diamond; }
+    int GetPower() const { return _power; }
+    int GetMaxPower() const { return _maxPower; }
+
+    // The energy maximum: the global record's power along castle upgrade 29's chain.
+    void RefreshMaxPower();
+
+    // Additions refuse an amount of 0 or less; subtractions refuse to go below zero and use |n|.
+    bool AddEXP(int number);
+    bool SubEXP(int number);
+    bool AddDiamond(int number);
+    bool SubDiamond(int number);
+    // Adds energy up to the maximum (an addition at or over it sets the maximum) and restarts
+    // the regeneration clock.
+    void AddPower(int number);
+    bool ReducePower(int number);
+
+private:
+    DataCenter* Data() const;
+    bool IsDebug() const;
+    void Save(std::string_view key, int value);
+
+    int _money = 0;
+    int _diamond = 0;
+    int _power = 0;
+    int _maxPower = 0;
+    AchieveEventPublisher _achieveEventPublisher;
+};
