@@ -13,6 +13,7 @@
 namespace platform {
 
 struct Screen;
+class Camera;
 class Engine;
 class TextMeasurer;
 class UIInteractive;
@@ -43,11 +44,14 @@ struct UIDrawItem {
 // pixels under their parent; the root's own transform is the origin of the design space.
 //
 // Touches (the mouse arrives as finger 0) are hit-tested in Update: the top-most active, enabled,
-// hit-testable widget under a touch that Began is pressed; the nearest UIInteractive on it or
-// above it is told of hover and press while the touch lasts, and of a click when the touch ends
-// over the same target having moved no more than DragThreshold design pixels from where it
-// began (further is a drag, never a click). With no interface widget hit, the first root also
-// tries world buttons (UIButton with a BoxCollider, outside any root) through the main camera.
+// hit-testable widget under a touch that Began is pressed (a widget faded to alpha 0 is not hit);
+// the nearest UIInteractive on it or above it is told of hover and press while the touch lasts,
+// and of a click when the touch ends over the same target having moved no more than
+// DragThreshold design pixels from where it began (further is a drag, never a click). A touch
+// that moves off its target releases it for good: no click even if it comes back. A target that
+// stops accepting touches (a button disabled meanwhile) is released without a click. With no
+// interface widget hit, the first root also tries world buttons (UIButton with a BoxCollider,
+// outside any root) through the world camera.
 //
 // Renderer: draw CollectDrawItems() (or CollectAll) in order, after the world; nothing else
 // under a UIRoot is drawn (a camera or sprite renderer under the root is not part of the world).
@@ -88,12 +92,17 @@ public:
     static std::vector<UIDrawItem> CollectAll(Engine& engine);
     // The first active root, or none.
     static UIRoot* Find(Engine& engine);
+    // The camera that shows the world: the main camera unless it belongs to an interface root,
+    // else the first active camera outside every root; none when there is none.
+    static Camera* FindWorldCamera(Engine& engine);
 
     // The widget a touch at this screen point would hit (top-most hit-testable), or none.
-    UIWidget* HitTest(const glm::vec2& screenPx);
+    UIWidget* HitTest(const glm::vec2& screenPx) const;
     // Whether an interface widget (not a world button) lies under the point, or holds the finger
-    // since it began: game code ignores such touches for its own dragging.
-    bool IsOverInterface(const glm::vec2& screenPx);
+    // since it began: game code ignores such touches for its own dragging. A finger counts for
+    // the whole frame its touch ends in, and in the frame it begins even before the root's
+    // Update has run.
+    bool IsOverInterface(const glm::vec2& screenPx) const;
     bool IsFingerOnInterface(int fingerId) const;
 
     // The mouse pointer without a button held, for hover looks (a windowed backend sets it each
@@ -103,23 +112,28 @@ public:
 private:
     struct Press {
         int fingerId = 0;
-        Weak<UIWidget> widget;
         Weak<UIInteractive> target;
         glm::vec2 startUi{0.0f};
         bool onInterface = false;
         bool dragged = false;
         bool over = true;
+        bool ended = false; // kept until the next pass so the frame can still ask about it
     };
-    struct HitCandidate {
+    struct Entry {
         UIWidget* widget;
         int panelDepth;
+        float panelAlpha;
     };
-    std::vector<HitCandidate> HitOrder();
-    UIWidget* HitWidget(const glm::vec2& screenPx, const std::vector<HitCandidate>& order) const;
+    // Every enabled widget under active objects, in draw order.
+    std::vector<Entry> DrawOrder() const;
+    void Walk(const GameObject& object, int panelDepth, float panelAlpha,
+              std::vector<Entry>& out) const;
+    UIWidget* HitWidget(const glm::vec2& screenPx, const std::vector<Entry>& order) const;
     UIInteractive* HitWorldButton(const glm::vec2& screenPx) const;
     UIInteractive* TargetOf(UIWidget* widget) const;
-    void Resolve(const glm::vec2& screenPx, const std::vector<HitCandidate>& order,
-                 UIWidget*& widget, UIInteractive*& target) const;
+    void Resolve(const glm::vec2& screenPx, const std::vector<Entry>& order, UIWidget*& widget,
+                 UIInteractive*& target) const;
+    bool IsFirstRoot() const;
 
     std::vector<Press> mPresses;
     std::vector<Weak<UIInteractive>> mShown; // targets told they are hovered or pressed
