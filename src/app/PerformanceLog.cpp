@@ -1,6 +1,7 @@
 #include "app/PerformanceLog.h"
 
 #include "platform/Engine.h"
+#include "platform/ui/UILabel.h"
 #include "tables/MathEvaluate.h"
 
 void PerformanceLog::Update() {
@@ -15,5 +16,10 @@ void PerformanceLog::Update() {
         mFrames = 0;
         mAccumulated = 0.0;
         mNextUpdate = time.RealTime() + UpdateInterval;
+    }
+    if (platform::UILabel* label = GetComponent<platform::UILabel>()) {
+        if (label->GetText() != mLabel) {
+            label->SetText(mLabel);
+        }
     }
 }

@@ -6,7 +6,8 @@
 
 // A frame-rate overlay for scenes that carry one: "fps: {0}" in the screen rectangle at
 // (100, 100) of 150 x 150, refreshed every half second of real time from the frames counted
-// and their accumulated real frame time.
+// and their accumulated real frame time. The text is drawn by a UILabel on the same object
+// (placed and sized by the scene); without one the overlay only keeps the text.
 class PerformanceLog : public platform::Component {
 public:
     static constexpr float UpdateInterval = 0.5f;

@@ -1,0 +1,134 @@
+// The boot from the shipped start scene, on fixture tables and an empty in-memory store.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/GameComponents.h"
+#include "app/GameStatusManager.h"
+#include "app/Globals.h"
+#include "app/GuideManager.h"
+#include "app/Starter.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "profile/CurrencyManager.h"
+#include "profile/DataCenter.h"
+#include "profile/LocalMethod.h"
+#include "profile/ProfileFixture.h"
+#include "tables/DataTableManager.h"
+
+namespace {
+
+using platform::LogCapture;
+using platform::LogLevel;
+using profile_test::ProfileEngine;
+using profile_test::ScopedDebugFlag;
+using profile_test::Tables;
+
+class BootTest : public ::testing::Test {
+protected:
+    BootTest() : fx(Tables::Standard(), CD_SOURCE_RESOURCES) {
+        RegisterGameComponents(fx.engine.GetFactory());
+        fx.engine.GetScenes().LoadBuildList();
+        GameStatusManager::Instance().SetGameState(GameState::GAME_STATE_INVALID);
+        GameStatusManager::Instance().SetGameState(GameState::GAME_STATE_INVALID);
+    }
+    GameStatusManager& Status() { return GameStatusManager::Instance(); }
+    // Frames until the requested login scene was loaded or refused (the scene itself belongs
+    // to the scene flow); false when no load of "Login" happened within two seconds.
+    bool RunUntilLoginLoadAttempted(const LogCapture& log) {
+        for (int frame = 0; frame < 120; ++frame) {
+            fx.engine.RunFrame();
+            if (fx.engine.GetScenes().ActiveSceneName() == "Login" ||
+                log.Contains("Scene Login could not be loaded")) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    ScopedDebugFlag release{false};
+    ProfileEngine fx;
+};
+
+TEST_F(BootTest, StartSceneFillsTheRegistryAndRequestsTheLoginScene) {
+    ASSERT_EQ(fx.engine.GetScenes().IndexOf("SceneStart"), 0);
+    EXPECT_EQ(fx.engine.GetScenes().IndexOf("Login"), 1);
+
+    ASSERT_TRUE(fx.engine.GetScenes().LoadScene("SceneStart"));
+    EXPECT_EQ(fx.engine.GetScenes().ActiveSceneIndex(), 0);
+
+    // Created: the registry is filled from "GlobalScripts" and the change to "Login" started.
+    platform::GameObject* global = fx.engine.FindObject("GlobalScripts");
+    ASSERT_NE(global, nullptr);
+    Globals& g = Globals::Instance();
+    EXPECT_EQ(g.MStarter.Get(), global->GetComponent<Starter>());
+    EXPECT_EQ(g.MDataTableManager.Get(), global->GetComponent<DataTableManager>());
+    EXPECT_EQ(g.MDataCenter.Get(), global->GetComponent<DataCenter>());
+    EXPECT_EQ(g.MCurrencyManager.Get(), global->GetComponent<CurrencyManager>());
+    EXPECT_EQ(g.MLocalMethod.Get(), global->GetComponent<LocalMethod>());
+    EXPECT_EQ(g.MGuideManager.Get(), global->GetComponent<GuideManager>());
+    EXPECT_NE(g.MStarter.Get(), nullptr);
+    EXPECT_NE(g.MDataTableManager.Get(), nullptr);
+    EXPECT_NE(g.MDataCenter.Get(), nullptr);
+    EXPECT_NE(g.MCurrencyManager.Get(), nullptr);
+    EXPECT_NE(g.MLocalMethod.Get(), nullptr);
+    EXPECT_NE(g.MGuideManager.Get(), nullptr);
+    EXPECT_EQ(Status().MGameState(), GameState::GAME_STATE_LOGIN);
+    EXPECT_EQ(Status().MGameLastState(), GameState::GAME_STATE_INVALID);
+    EXPECT_EQ(fx.Store().Plain("1"), "1"); // the profile restored itself
+
+    // First frame: the boot state, twice; the balances restore.
+    LogCapture log;
+    fx.engine.RunFrame();
+    EXPECT_EQ(Status().MGameState(), GameState::GAME_STATE_INITIAL);
+    EXPECT_EQ(Status().MGameLastState(), GameState::GAME_STATE_INITIAL);
+    EXPECT_EQ(Status().MGameNextState(), GameState::GAME_STATE_INVALID);
+    EXPECT_EQ(fx.Store().Plain("power"), "30");
+    EXPECT_EQ(fx.Store().Plain("money"), "0");
+    EXPECT_EQ(fx.Store().Plain("signInDays"), "1");
+    EXPECT_TRUE(log.Contains("!!!!!GUID: "));
+
+    EXPECT_TRUE(fx.engine.GetScenes().ActiveSceneName() == "Login" ||
+                RunUntilLoginLoadAttempted(log));
+}
+
+TEST_F(BootTest, TheGlobalObjectSurvivesSceneLoads) {
+    ASSERT_TRUE(fx.engine.GetScenes().LoadScene("SceneStart"));
+    fx.engine.RunFrame();
+    fx.engine.GetResources().AddText("Scenes/Elsewhere", "<scene><object name=\"Stone\"/></scene>");
+    ASSERT_TRUE(fx.engine.GetScenes().LoadScene("Elsewhere"));
+    fx.engine.RunFrame();
+    ASSERT_NE(fx.engine.FindObject("Stone"), nullptr);
+    platform::GameObject* global = fx.engine.FindObject("GlobalScripts");
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(Globals::Instance().MDataCenter.Get(), global->GetComponent<DataCenter>());
+    EXPECT_NE(Globals::Instance().MDataCenter.Get(), nullptr);
+}
+
+TEST_F(BootTest, ASecondRunReadsTheProfileTheFirstRunWrote) {
+    ASSERT_TRUE(fx.engine.GetScenes().LoadScene("SceneStart"));
+    fx.engine.RunFrame();
+    DataCenter* data = Globals::Instance().MDataCenter.Get();
+    CurrencyManager* currency = Globals::Instance().MCurrencyManager.Get();
+    ASSERT_TRUE(data && currency);
+    data->SetLevelStore(4, 2);
+    currency->AddDiamond(9);
+    std::string guid = fx.Store().Plain("GUID");
+
+    ProfileEngine second(Tables::Standard(), CD_SOURCE_RESOURCES);
+    RegisterGameComponents(second.engine.GetFactory());
+    for (const std::string& key : fx.Store().written) {
+        if (!second.Store().HasKey(key)) {
+            second.Store().MemoryPreferenceStore::SetString(key, fx.Store().GetString(key));
+        }
+    }
+    second.engine.GetClock().Set({2024, 3, 10, 12, 0, 0});
+    ASSERT_TRUE(second.engine.GetScenes().LoadScene("SceneStart"));
+    second.engine.RunFrame();
+    EXPECT_EQ(Globals::Instance().MDataCenter->GetLevelStore(4), 3);
+    EXPECT_EQ(Globals::Instance().MCurrencyManager->GetDiamond(), 9);
+    EXPECT_EQ(second.Store().Plain("GUID"), guid);
+}
+
+} // namespace
