@@ -105,7 +105,7 @@ def flame(doc, x, y, h, w, lean=0.0, op=1.0, hot="#fff0a0", mid="#ffb02e", rim="
            (x - w * 0.18 + lean * h * 0.6, y + h * 0.75), tip,
            (x + w * 0.2 + lean * h * 0.55, y + h * 0.62), (x + w * 0.48, y + h * 0.38),
            (x + w * 0.46, y + h * 0.12), (x, y - h * 0.04)]
-    g = doc.linear([(0, hot), (0.55, mid), (1, rim)], x1="50%", y1="100%", x2="50%", y2="0%")
+    g = doc.linear([(0, hot), (0.55, mid), (1, rim)])   # hot at the base
     out = [blob(pts, 0.9, fill=g, stroke=rim, sw=sw, op=op)]
     ih = h * 0.5
     inner = [(x - w * 0.2, y + ih * 0.2), (x - w * 0.1 + lean * ih * 0.5, y + ih * 0.75),

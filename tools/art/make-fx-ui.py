@@ -4,7 +4,7 @@ Bullet/) and the interface skin (Sprites/UI*).
 
     tools/art/make-fx-ui.py [GROUP...]
 
-Groups: Effects (default: all). Output is deterministic: a run without changes rewrites
+Groups: Effects, UI (default: both). Output is deterministic: a run without changes rewrites
 nothing, and files in a group's folders that the run no longer makes are removed."""
 
 import os
@@ -18,7 +18,12 @@ def make_effects():
     fx_templates.build()
 
 
-GROUPS = {"Effects": make_effects}
+def make_ui():
+    import ui_build
+    ui_build.build()
+
+
+GROUPS = {"Effects": make_effects, "UI": make_ui}
 
 
 def main(argv):
