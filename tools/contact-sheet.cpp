@@ -6,7 +6,14 @@
 // them at battle scale. Every unreadable image, unknown frame and duplicate name is reported,
 // and the exit status is 1 when there was any.
 //
-//   contact-sheet --resources DIR --out DIR [--filter TEXT] [--compose FILE]...
+//   contact-sheet --resources DIR --out DIR [--filter TEXT] [--only PREFIX] [--page-height N]
+//                 [--compose FILE]...
+//
+// --filter keeps the library files whose name contains TEXT, --only the clips and sprites whose
+// name starts with PREFIX; --page-height (default 4000) makes pages short enough to read at 1:1.
+// --edges reports every clip frame whose drawing touches the left, right, top or bottom edge of
+// its image (cut off in the game) or reaches more than five pixels below its pivot (into the
+// road; right for shadows and things lying on the road, wrong for a weapon).
 //
 // A composition file has one command per line ("#" starts a comment):
 //   view WIDTH HEIGHT PIXELS_PER_UNIT CAMERA_X CAMERA_Y     (once, first)
@@ -22,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -263,8 +271,9 @@ private:
 // A growing sheet of cells, written out as numbered PNG pages.
 class Sheet {
 public:
-    Sheet(TTF_Font* font, fs::path outDir, std::string stem, int width)
-        : mFont(font), mOutDir(std::move(outDir)), mStem(std::move(stem)), mWidth(width) {
+    Sheet(TTF_Font* font, fs::path outDir, std::string stem, int width, int pageHeight)
+        : mFont(font), mOutDir(std::move(outDir)), mStem(std::move(stem)), mWidth(width),
+          mPageHeight(pageHeight) {
         NewPage();
     }
 
@@ -323,10 +332,8 @@ public:
     }
 
 private:
-    static constexpr int PageHeight = 4000;
-
     void Need(int h) {
-        if (mY + h > PageHeight && mY > 0) {
+        if (mY + h > mPageHeight && mY > 0) {
             Flush();
             NewPage();
         }
@@ -334,7 +341,7 @@ private:
 
     void NewPage() {
         mPage.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, mWidth, PageHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+            SDL_CreateRGBSurfaceWithFormat(0, mWidth, mPageHeight, 32, SDL_PIXELFORMAT_ARGB8888));
         SDL_FillRect(mPage.get(), nullptr, 0xFF303338);
         mX = 0;
         mY = 0;
@@ -397,6 +404,7 @@ private:
     fs::path mOutDir;
     std::string mStem;
     int mWidth;
+    int mPageHeight;
     Surface mPage;
     int mX = 0;
     int mY = 0;
@@ -415,8 +423,79 @@ std::string Stem(const std::string& library) {
     return s;
 }
 
+struct SheetOptions {
+    std::string filter; // library files whose name contains this
+    std::string only;   // clips and sprites whose name starts with this
+    int pageHeight = 4000;
+    bool edges = false;
+};
+
+// Which edges of a frame its opaque pixels touch: "left", "right", "top", "bottom" and "ground"
+// (more than five pixels under the pivot line, where the feet stand).
+std::string TouchedEdges(SDL_Surface* img, const SpriteDef& s) {
+    if (img == nullptr || img->w < 3 || img->h < 3) {
+        return {};
+    }
+    constexpr Uint32 Opaque = 0x10000000U;
+    SDL_LockSurface(img);
+    auto alphaAt = [&](int x, int y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(img->pixels) +
+                                                          y * img->pitch);
+        return (row[x] & 0xFF000000U) >= Opaque;
+    };
+    bool left = false;
+    bool right = false;
+    bool top = false;
+    bool bottom = false;
+    bool ground = false;
+    for (int y = 0; y < img->h; ++y) {
+        left = left || alphaAt(0, y);
+        right = right || alphaAt(img->w - 1, y);
+    }
+    for (int x = 0; x < img->w; ++x) {
+        top = top || alphaAt(x, 0);
+        bottom = bottom || alphaAt(x, img->h - 1);
+    }
+    const int groundRow = img->h - int(std::lround(s.pivotY * img->h)) + 6;
+    for (int y = std::max(groundRow, 0); y < img->h && !ground; ++y) {
+        for (int x = 0; x < img->w && !ground; ++x) {
+            ground = alphaAt(x, y);
+        }
+    }
+    SDL_UnlockSurface(img);
+    std::string out;
+    for (const auto& [hit, name] :
+         {std::pair{left, "left"}, std::pair{right, "right"}, std::pair{top, "top"},
+          std::pair{bottom, "bottom"}, std::pair{ground, "ground"}}) {
+        if (hit) {
+            out += out.empty() ? name : std::string(" ") + name;
+        }
+    }
+    return out;
+}
+
+void ReportEdges(const Library& lib, ImageCache& cache, const SheetOptions& options) {
+    for (const auto& c : lib.Clips()) {
+        if (!c.name.starts_with(options.only) ||
+            (!options.filter.empty() && c.library.find(options.filter) == std::string::npos)) {
+            continue;
+        }
+        for (const auto& f : c.frames) {
+            if (const SpriteDef* s = lib.Find(f.sprite)) {
+                const std::string edges = TouchedEdges(cache.Get(*s), *s);
+                if (!edges.empty()) {
+                    std::printf("edges: %s %s: %s\n", c.name.c_str(), f.sprite.c_str(),
+                                edges.c_str());
+                }
+            }
+        }
+    }
+}
+
 void RenderLibraries(const Library& lib, ImageCache& cache, TTF_Font* font, const fs::path& out,
-                     const std::string& filter) {
+                     const SheetOptions& options) {
+    const std::string& filter = options.filter;
+    auto wanted = [&](const std::string& name) { return name.starts_with(options.only); };
     std::set<std::string> inClip;
     for (const auto& c : lib.Clips()) {
         for (const auto& f : c.frames) {
@@ -431,13 +510,13 @@ void RenderLibraries(const Library& lib, ImageCache& cache, TTF_Font* font, cons
         if (!filter.empty() && stem.find(filter) == std::string::npos) {
             continue;
         }
-        Sheet sheet(font, out, stem, 1560);
+        Sheet sheet(font, out, stem, 1560, options.pageHeight);
         const bool big =
             stem.find("Backdrop") != std::string::npos || stem.find("Map") != std::string::npos;
         const int maxW = big ? 1150 : 400;
         const int maxH = big ? 700 : 400;
         for (const auto& c : lib.Clips()) {
-            if (Stem(c.library) != stem) {
+            if (Stem(c.library) != stem || !wanted(c.name)) {
                 continue;
             }
             char head[160];
@@ -455,7 +534,7 @@ void RenderLibraries(const Library& lib, ImageCache& cache, TTF_Font* font, cons
         }
         bool headed = false;
         for (const auto& [name, s] : lib.Sprites()) {
-            if (Stem(s.library) != stem || inClip.count(name) != 0) {
+            if (Stem(s.library) != stem || inClip.count(name) != 0 || !wanted(name)) {
                 continue;
             }
             if (!headed) {
@@ -592,7 +671,7 @@ void Compose(const Library& lib, ImageCache& cache, const fs::path& file, const 
 int main(int argc, char** argv) {
     fs::path resources = "resources";
     fs::path out;
-    std::string filter;
+    SheetOptions options;
     std::vector<fs::path> compositions;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -602,11 +681,18 @@ int main(int argc, char** argv) {
         } else if (arg == "--out" && hasValue) {
             out = argv[++i];
         } else if (arg == "--filter" && hasValue) {
-            filter = argv[++i];
+            options.filter = argv[++i];
+        } else if (arg == "--only" && hasValue) {
+            options.only = argv[++i];
+        } else if (arg == "--edges") {
+            options.edges = true;
+        } else if (arg == "--page-height" && hasValue) {
+            options.pageHeight = std::clamp(std::atoi(argv[++i]), 400, 16000);
         } else if (arg == "--compose" && hasValue) {
             compositions.emplace_back(argv[++i]);
         } else {
             std::fprintf(stderr, "usage: contact-sheet --resources DIR --out DIR [--filter TEXT] "
+                                 "[--only PREFIX] [--page-height N] [--edges] "
                                  "[--compose FILE]...\n");
             return 2;
         }
@@ -629,8 +715,10 @@ int main(int argc, char** argv) {
         Library lib(resources / "Sprites");
         lib.Read();
         ImageCache cache(lib);
-        if (compositions.empty()) {
-            RenderLibraries(lib, cache, font, out, filter);
+        if (options.edges) {
+            ReportEdges(lib, cache, options);
+        } else if (compositions.empty()) {
+            RenderLibraries(lib, cache, font, out, options);
         }
         for (const auto& c : compositions) {
             Compose(lib, cache, c, out);

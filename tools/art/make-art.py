@@ -34,6 +34,8 @@ def make_units():
     for _race, makers in groups:
         for make in makers:
             unitkit.build(make(), lib, notes)
+    import units_shared
+    units_shared.build(lib)
     lib.write()
     lib.prune("Units")
     write_unit_notes(notes)

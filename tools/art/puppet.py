@@ -303,42 +303,21 @@ def attack_slash(c, i, offhand=0.0):
 
 
 def attack_thrust(c, i, weapon_rest=-90.0, offhand=0.0):
-    """Spear or lance thrust, 8 frames, blow on frame 4."""
-    arm = [40, 20, 5, -5, 85, 80, 60, 45]
-    fore = [60, 70, 85, 95, 0, 5, 30, 50]
-    tor = [0, 6, 10, 12, -14, -12, -6, -2]
-    dx = [0, -2, -4, -5, 7, 6, 3, 1]
+    """Spear or lance thrust, 8 frames, blow on frame 4: the arms draw the shaft well back and
+    the whole body lunges so that the point travels about a body width."""
+    arm = [40, 10, -25, -40, 88, 84, 62, 45]
+    fore = [60, 85, 105, 115, 0, 4, 30, 50]
+    tor = [0, 6, 10, 12, -16, -14, -6, -2]
+    dx = [0, -3, -6, -7, 10, 9, 4, 1]
     p = base_pose(c)
-    legs_stand(p, c, 13.0, 4.0)
+    legs_stand(p, c, 13.0 + (6.0 if i in (4, 5) else 0.0), 4.0)
     p.off["root"] = (dx[i] * c.s, p.off["root"][1])
     p.ang["torso"] = tor[i] - c.hunch
     p.ang["head"] = -tor[i] * 0.5 + c.hunch * 0.6
     p.ang.update(armF=arm[i], foreF=fore[i], armB=30 + tor[i], foreB=60)
     hold(p, weapon_rest, offhand)
-    return p
-
-
-def attack_bow(c, i):
-    """Draw and loose a bow held in the back hand, 8 frames, the arrow leaves on frame 4."""
-    draw = [0.0, 0.35, 0.7, 1.0, 0.0, 0.0, 0.0, 0.0][i]
-    p = base_pose(c)
-    legs_stand(p, c, 14.0, 3.0)
-    p.ang["torso"] = -2 - c.hunch + (2 if i == 4 else 0)
-    p.ang["head"] = 2 + c.hunch * 0.6
-    # bow arm (back arm) points forward; the string hand pulls back toward the chest
-    p.world["armB"] = 92 if i > 0 else 60
-    p.world["foreB"] = 92 if i > 0 else 80
-    pull = 85 + draw * 40
-    p.world["armF"] = 90 - draw * 0 if i > 0 else 20
-    p.ang["armF"] = 95 if i > 0 else 20
-    p.ang["foreF"] = (60 + draw * 95) if i > 0 else 45
-    if i >= 4:
-        p.ang["foreF"] = [30, 45, 55, 55][i - 4]
-        p.ang["armF"] = [70, 75, 80, 85][i - 4]
-    p.world.pop("armF", None)
-    p.world["offhand"] = 0.0
-    p.flags["draw"] = draw
-    p.flags["loosed"] = i >= 4
+    # pixels the shaft slides through the grip along its length (read by spear-like weapons)
+    p.flags["thrust"] = [0, -5, -10, -12, 16, 13, 5, 1][i] * c.s
     return p
 
 
@@ -359,13 +338,13 @@ def attack_cast(c, i, weapon_rest=-10.0):
 
 
 def attack_stab(c, i, offhand=0.0):
-    """Quick low dagger stab, 8 frames, blow on frame 4."""
-    arm = [40, 10, -10, -20, 80, 75, 55, 45]
-    fore = [60, 80, 100, 110, 5, 20, 45, 55]
-    tor = [0, 5, 10, 12, -18, -15, -8, -3]
-    dx = [0, -2, -3, -4, 8, 7, 3, 1]
+    """Quick low dagger stab, 8 frames, blow on frame 4: a crouch, then a long lunge."""
+    arm = [40, 0, -25, -35, 88, 80, 55, 45]
+    fore = [60, 90, 110, 120, 0, 15, 45, 55]
+    tor = [0, 8, 14, 16, -24, -20, -10, -3]
+    dx = [0, -3, -5, -6, 12, 10, 4, 1]
     p = base_pose(c)
-    legs_stand(p, c, 15.0, 6.0)
+    legs_stand(p, c, 15.0 + (8.0 if i in (4, 5) else 0.0), 9.0 if i in (1, 2, 3) else 5.0)
     p.off["root"] = (dx[i] * c.s, p.off["root"][1])
     p.ang["torso"] = tor[i] - c.hunch
     p.ang["head"] = -tor[i] * 0.4 + c.hunch * 0.6
@@ -392,3 +371,25 @@ def attack_smash(c, i):
 
 
 ATTACK_EVENT = 4
+
+
+def keep_above_ground(rig, p, bone, tip, floor=1.0, step=3.0):
+    """Turns a held thing (posed by its world angle) towards level until the point tip of its
+    bone, in the bone's own space, stays above the ground: a blow that would cut into the road
+    stops on it instead."""
+    a = p.world.get(bone)
+    if a is None:
+        return p
+    for _ in range(60):
+        if rig.point(p, bone, *tip)[1] >= floor:
+            break
+        if -180.0 <= a < -90.0:
+            a += step
+        elif 90.0 < a <= 180.0:
+            a -= step
+        elif a < -180.0:
+            a += step
+        else:
+            break
+        p.world[bone] = a
+    return p

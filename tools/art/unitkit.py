@@ -3,9 +3,10 @@
 prefabName and prefabName + "_Circle"."""
 
 import palette as P
+import puppet as pp
 from svg import Doc, Mat, circle, ellipse, group, rect, shade, star_pts, poly
 
-GROUND = 6.0   # pixels between the feet and the bottom edge of a frame
+GROUND = 10.0  # pixels between the feet and the bottom edge of a frame (room for shadows)
 
 
 class Clip:
@@ -22,19 +23,27 @@ class Clip:
 class Unit:
     """name: the kind's prefabName; w, h: frame size in pixels; rig: a rig.Rig; clips: dict of
     clip suffix ("Run", "Attack", ...) -> Clip. height: the unit's drawn height (for icons and
-    the notes); points: named anchor points (bone, x, y) reported in the notes."""
+    the notes); points: named anchor points (bone, x, y) reported in the notes. ground_tips:
+    bone -> (x, y), the far end of a held thing that must never reach below the road."""
 
     def __init__(self, name, race, w, h, rig, clips, height, big=False, icon_focus=None,
-                 points=None, icon_pose=None, notes=""):
+                 points=None, icon_pose=None, notes="", ground_tips=None):
         self.name, self.race, self.w, self.h = name, race, w, h
         self.rig, self.clips, self.height, self.big = rig, clips, height, big
         self.icon_focus = icon_focus
         self.points = points or {}
         self.icon_pose = icon_pose
         self.notes = notes
+        self.ground_tips = ground_tips or {}
+
+    def pose(self, clip, i):
+        p = clip.pose(i)
+        for bone, tip in self.ground_tips.items():
+            pp.keep_above_ground(self.rig, p, bone, tip)
+        return p
 
     def elements(self, clip, i):
-        p = clip.pose(i)
+        p = self.pose(clip, i)
         out = []
         if clip.under:
             out += clip.under(i, p)

@@ -207,7 +207,7 @@ def ninja():
     clips = std_clips(c, attack, weapon_idle=-30)
     clips["Run"] = Clip(8, run, 16)
     clips["Attack"].extra = slash_fx
-    return Unit("Ninja", "Human", 210, 150, rig, clips, 104,
+    return Unit("Ninja", "Human", 210, 150, rig, clips, 104, ground_tips={"weapon": (1.5, 40)},
                 points={"AttackParticlePosition": ("torso", 34, 14),
                         "BeAttackParticlePosition": ("torso", 0, 14), "Head": ("head", 0, 36)})
 
