@@ -20,10 +20,12 @@ void UIButton::Configure(const Settings& settings) {
 }
 
 void UIButton::Awake() {
+    Bind();
+    Refresh();
+}
+
+void UIButton::Bind() {
     FindTarget();
-    for (UIWidget* w : GetGameObject().GetComponents<UIWidget>()) {
-        w->SetHitTestable(true);
-    }
     if (UISprite* target = mTarget.Get()) {
         target->SetHitTestable(true);
         if (mNormalSprite.empty()) {
@@ -32,7 +34,6 @@ void UIButton::Awake() {
     } else if (SpriteRenderer* world = mWorldTarget.Get(); world && mNormalSprite.empty()) {
         mNormalSprite = world->GetSprite();
     }
-    Refresh();
 }
 
 void UIButton::FindTarget() {
@@ -167,6 +168,9 @@ void UIButton::OnStateChanged() {
 }
 
 void UIButton::Refresh() {
+    if (!mTarget && !mWorldTarget) {
+        Bind(); // added before its sprite: look again now that the object may have one
+    }
     const std::string& shown = GetShownSprite();
     if (!shown.empty()) {
         if (UISprite* target = mTarget.Get()) {

@@ -72,6 +72,7 @@ protected:
     void OnClick() override;
 
 private:
+    void Bind();
     void FindTarget();
     void Refresh();
 

@@ -265,7 +265,10 @@ UIInteractive* UIRoot::TargetOf(UIWidget* widget) const {
 UIWidget* UIRoot::HitWidget(const glm::vec2& screenPx, const std::vector<Entry>& order) const {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         UIWidget* w = it->widget;
-        if (!w->IsHitTestable() || w->GetColor().a * it->panelAlpha <= InvisibleAlpha ||
+        // A control's own widgets take its touches even if it was added before them.
+        bool hitTestable =
+            w->IsHitTestable() || w->GetGameObject().GetComponent<UIInteractive>() != nullptr;
+        if (!hitTestable || w->GetColor().a * it->panelAlpha <= InvisibleAlpha ||
             !w->ContainsScreenPoint(screenPx)) {
             continue;
         }
@@ -389,7 +392,9 @@ void UIRoot::Update() {
         UIInteractive* target = press->target.Get();
         if (target && (!target->AcceptsTouches() || t.phase == TouchPhase::Canceled)) {
             target = nullptr;
-        } else if (target) {
+        } else if (target && press->dragged) {
+            // Within the drag threshold the finger has not moved off, even if a press scale
+            // shrank the button from under it.
             UIInteractive* under = nullptr;
             if (press->onInterface) {
                 UIWidget* widget = nullptr;

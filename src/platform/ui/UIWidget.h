@@ -47,8 +47,9 @@ public:
     // The colour's alpha times the alpha of every UIPanel on this object and above it.
     float GetFinalAlpha() const;
 
-    // Touches hit only hit-testable widgets. Buttons and check boxes make their widget
-    // hit-testable; a plain sprite marked so blocks touches to what lies under it.
+    // Touches hit only hit-testable widgets. The widgets on a button's or check box's own object
+    // always count as hit-testable, and a button makes its target sprite so; a plain sprite
+    // marked so blocks touches to what lies under it.
     bool IsHitTestable() const { return mHitTestable; }
     void SetHitTestable(bool hit) { mHitTestable = hit; }
 
