@@ -61,7 +61,15 @@ def write_unit_notes(notes):
         f.write("\n".join(lines) + "\n")
 
 
-GROUPS = {"Units": make_units}
+def make_castles():
+    import castles
+    lib = Library("Castles")
+    castles.build(lib)
+    lib.write()
+    lib.prune("Castles")
+
+
+GROUPS = {"Units": make_units, "Castles": make_castles}
 
 
 def main(argv):
