@@ -148,7 +148,8 @@ std::vector<UITextRun> UITextLayout::ParseMarkup(std::string_view text, const gl
     while (i < text.size()) {
         if (markup && text[i] == '[') {
             std::string_view rest = text.substr(i);
-            if (rest.substr(0, 3) == "[-]" && !stack.empty()) {
+            // "[#]" is the game's own end-of-colour text; both close the innermost colour.
+            if ((rest.substr(0, 3) == "[-]" || rest.substr(0, 3) == "[#]") && !stack.empty()) {
                 flush();
                 stack.pop_back();
                 i += 3;

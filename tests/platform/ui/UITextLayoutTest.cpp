@@ -74,6 +74,7 @@ TEST(UITextLayout, ColourTagsEndTagsAndOddBracketsParse) {
         {"a[ff0000]b[-]c", {{"a", White}, {"b", Red}, {"c", White}}},
         {"[f0f000]Tier I[-] done", {{"Tier I", Gold}, {" done", White}}},
         {"[ff0000]r[00ff00]g[-]r[-]w", {{"r", Red}, {"g", Green}, {"r", Red}, {"w", White}}},
+        {"[ff0000]r[#]w", {{"r", Red}, {"w", White}}},
         {"[FF000080]half", {{"half", {1.0f, 0.0f, 0.0f, 128.0f / 255.0f}}}},
         // Not tags: shown as they are.
         {"x[-]y", {{"x[-]y", White}}},
