@@ -69,7 +69,15 @@ def make_castles():
     lib.prune("Castles")
 
 
-GROUPS = {"Units": make_units, "Castles": make_castles}
+def make_backdrops():
+    import backdrops
+    lib = Library("Backdrops")
+    backdrops.build(lib)
+    lib.write()
+    lib.prune("Backdrops")
+
+
+GROUPS = {"Units": make_units, "Castles": make_castles, "Backdrops": make_backdrops}
 
 
 def main(argv):

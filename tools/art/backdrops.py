@@ -1,0 +1,441 @@
+"""The battle backdrops: for each of the five looks a sky, a background and a road, the falling
+stones of the ashen wastes, and the fortress banner that the battle shows on "Scene3Background".
+
+Layer placement the pictures are made for (the battle scene's defaults; BACKDROPS.md repeats
+them): the sky at (0, 0, 9), the background at (0, 0, 5), the road at (0, 0, 2), all at sprite
+scale 1, with the castles' parents at y 0 so that the lanes (+0.2 ... -0.15) run along the
+middle of the road. The battle moves two of them itself: the "scene4" sky to (0, 0.93, 8.5) at
+scale 0.49 and "Scene5Background" to (0, 0.45, 5); their pivots absorb that, so every look meets
+the road on the same line.
+"""
+
+import math
+import os
+import random
+
+import palette as P
+import scenery as S
+from library import ROOT, _write
+from svg import OUTLINE, Doc, blob, circle, ellipse, line, path, poly, rect, shade, star_pts, mix
+
+PPU = 160            # backdrop pixels per world unit at scale 1
+WIDTH = 13.0         # world units across: the widest view (21:9 at the farthest zoom) and more
+SKY = (-1.0, 4.5)    # world y range each layer covers at its default place
+BACK = (0.15, 2.9)
+ROAD = (-1.7, 0.45)
+HORIZON = 0.3        # where the road's far edge meets the background
+SKY4_NAME = "scene4Sky"
+SKY4_PLACE = (0.93, 0.49)        # world y and scale the battle gives the scene-4 sky
+BACK5_Y = 0.45                   # local y the battle gives "Scene5Background"
+SPOUTS = (1.122533, -0.01522023, -1.762734)   # world x of the three falling-stone spouts
+STONE_START = (2.35, 8.0)        # FallingParts: y and z of its stored position
+
+
+def px(v):
+    return v * PPU
+
+
+def layer_doc(y_range, scale=1.0, ppu=PPU):
+    w = WIDTH / scale * ppu
+    h = (y_range[1] - y_range[0]) / scale * ppu
+    return Doc(w, h), w, h
+
+
+def pivot_for(y_range, at_y=0.0):
+    """Pivot that puts the layer's bottom at y_range[0] when the object stands at at_y."""
+    return (0.5, (at_y - y_range[0]) / (y_range[1] - y_range[0]))
+
+
+# ------------------------------------------------------------------ skies
+
+def sky_doc(look, rng):
+    doc, w, h = layer_doc(SKY)
+    out = []
+    if look == 1:
+        out += S.sky_gradient(doc, w, h, [(0, "#3f86d8"), (0.6, "#8cc4f0"), (1, "#dff1fb")])
+        out.append(circle(w * 0.78, h * 0.78, 70, fill="#fff3b0", stroke="none", op=0.5))
+        out.append(circle(w * 0.78, h * 0.78, 48, fill="#fff8d8", stroke="#f5d66a", sw=4))
+        for k in range(7):
+            out += S.cloud(rng.uniform(80, w - 80), rng.uniform(h * 0.45, h * 0.9), rng.uniform(0.9, 1.6))
+    elif look == 2:
+        out += S.sky_gradient(doc, w, h, [(0, "#28546a"), (0.55, "#6fa3a8"), (1, "#d9e6c8")])
+        out.append(circle(w * 0.2, h * 0.7, 40, fill="#f4f0d6", stroke="none", op=0.8))
+        for k in range(5):
+            out += S.cloud(rng.uniform(80, w - 80), rng.uniform(h * 0.55, h * 0.9), rng.uniform(0.8, 1.3),
+                           col="#cfe0d4", shadow="#9bb8b0", op=0.8)
+    elif look == 3:
+        out += S.sky_gradient(doc, w, h, [(0, "#7a3c24"), (0.45, "#d9823a"), (0.8, "#f2c46a"), (1, "#f8e2a2")])
+        out.append(circle(w * 0.62, h * 0.42, 90, fill="#ffe9a0", stroke="none", op=0.45))
+        out.append(circle(w * 0.62, h * 0.42, 60, fill="#fff0c0", stroke="#f0b24a", sw=4))
+        for k in range(6):
+            out += S.cloud(rng.uniform(80, w - 80), rng.uniform(h * 0.5, h * 0.9), rng.uniform(0.9, 1.5),
+                           col="#e9a860", shadow="#b86a3a", op=0.75)
+    elif look == 5:
+        out += S.sky_gradient(doc, w, h, [(0, "#1a0608"), (0.5, "#5a0f16"), (0.85, "#b8281e"), (1, "#f06a2a")])
+        out += S.stars(rng, w, h, h * 0.5, 40, "#ffb070", 0.7)
+        for k in range(6):
+            out += S.cloud(rng.uniform(80, w - 80), rng.uniform(h * 0.55, h * 0.92), rng.uniform(1.2, 2.0),
+                           col="#7a1a1c", shadow="#5a1014", op=0.45)
+    doc.add(out)
+    return doc
+
+
+def sky4_doc(rng):
+    """The ashen wastes' sky at the size its 0.49 scale needs, with three smoking volcano
+    plumes above the spouts the stones fall from."""
+    y_at, scale = SKY4_PLACE
+    rng_y = (SKY[0], SKY[1])
+    ppu = PPU * scale
+    doc, w, h = layer_doc(rng_y, scale, ppu)
+    piv = (0.5, (y_at - rng_y[0]) / (rng_y[1] - rng_y[0]))
+    out = S.sky_gradient(doc, w, h, [(0, "#2b2430"), (0.5, "#5a4a52"), (0.85, "#8a6a5a"), (1, "#c08a5a")])
+
+    def to_px(x, y):   # world (at the sky's placement) -> picture pixels
+        return w / 2 + x / scale * ppu, piv[1] * h + (y - y_at) / scale * ppu
+
+    for k in range(8):
+        out += S.cloud(rng.uniform(60, w - 60), rng.uniform(h * 0.55, h * 0.95), rng.uniform(1.0, 2.0),
+                       col="#5c5058", shadow="#3a3238", op=0.8)
+    # distant volcano cones standing on the far horizon, one under each spout
+    for sx in SPOUTS:
+        x, top = to_px(sx, 1.55)
+        _, base = to_px(sx, 0.55)
+        cw = 0.55 / scale * ppu
+        out.append(poly([(x - cw, base), (x - cw * 0.22, top), (x + cw * 0.22, top), (x + cw, base)],
+                        fill="#4a3a3e", sw=S.SW))
+        out.append(poly([(x - cw * 0.22, top), (x - cw * 0.1, top - 30), (x + cw * 0.05, top - 10),
+                         (x + cw * 0.22, top)], fill="#ff7a2a", stroke="none"))
+        # a column of smoke and embers rising from the crater
+        for j in range(6):
+            yy = top + 20 + j * 40
+            r = 26 + j * 9
+            out.append(circle(x + 14 * math.sin(j * 1.3), yy, r, fill="#3e3438", stroke="none", op=0.75 - j * 0.08))
+        for j in range(5):
+            out.append(circle(x + rng.uniform(-40, 40), top + rng.uniform(20, 200), rng.uniform(2, 4),
+                              fill="#ffb040", stroke="none", op=0.8))
+    doc.add(out)
+    return doc, piv, ppu
+
+
+# ------------------------------------------------------------------ backgrounds
+
+def background_doc(look, rng):
+    y_range = BACK
+    doc, w, h = layer_doc(y_range)
+    out = []
+
+    def yrow(world_y):
+        return (world_y - y_range[0]) * PPU
+
+    if look == 1:
+        far = S.waves(rng, [(40, 900), (20, 380)])
+        # snowy peaks rising behind the far blue hills
+        for k in range(5):
+            x = rng.uniform(100, w - 100)
+            top = yrow(2.25) + rng.uniform(-20, 20)
+            out.append(poly([(x - 110, yrow(1.3)), (x, top), (x + 110, yrow(1.3))], fill="#a8c8e2", stroke="#7fa2c2",
+                            sw=2.5))
+            out.append(poly([(x - 34, top - 52), (x, top), (x + 34, top - 52), (x + 12, top - 44), (x, top - 58),
+                             (x - 14, top - 44)], fill="#f4f9ff", stroke="none"))
+        out += S.band(w, 0, lambda x: yrow(1.55) + far(x), "#8fb7d8", stroke="#6f95b8", sw=2.5)
+        mid = S.waves(rng, [(36, 700), (18, 260)])
+        out += S.band(w, 0, lambda x: yrow(1.05) + mid(x), "#7cb342", stroke=OUTLINE, sw=2.5)
+        for k in range(14):
+            x = rng.uniform(20, w - 20)
+            out += S.round_tree(x, yrow(1.0) + mid(x) - 14, rng.uniform(22, 34), "#4f9a2e", "#2f6a1a")
+        # a windmill on the hill
+        mx = w * 0.3
+        my = yrow(1.05) + mid(mx) - 8
+        out.append(poly([(mx - 26, my), (mx - 16, my + 110), (mx + 16, my + 110), (mx + 26, my)], fill="#e8dcc0",
+                        sw=S.SW))
+        out.append(poly([(mx - 22, my + 108), (mx, my + 138), (mx + 22, my + 108)], fill="#b8402b", sw=S.SW))
+        for a in (20, 110, 200, 290):
+            r = math.radians(a)
+            out.append(line(mx, my + 110, mx + 70 * math.cos(r), my + 110 + 70 * math.sin(r), stroke=OUTLINE, sw=6))
+            out.append(line(mx, my + 110, mx + 70 * math.cos(r), my + 110 + 70 * math.sin(r), stroke="#d8c89a",
+                            sw=3))
+        near = S.waves(rng, [(22, 520), (12, 180)])
+        out += S.band(w, 0, lambda x: yrow(0.55) + near(x), "#8bc34a", stroke=OUTLINE, sw=2.5)
+        for k in range(10):
+            x = rng.uniform(20, w - 20)
+            out += S.bush(x, yrow(0.5) + near(x) - 6, rng.uniform(12, 20), "#5aa832", "#357a1e")
+    elif look == 2:
+        for layer, (yy, col, dark, hmin, hmax, n) in enumerate(((1.5, "#5f8a78", "#46705e", 80, 130, 40),
+                                                                  (1.05, "#3f6e4a", "#2a5034", 100, 160, 34),
+                                                                  (0.55, "#24502e", "#143820", 120, 190, 28))):
+            line_ = S.waves(rng, [(14, 500)])
+            out += S.band(w, 0, lambda x, yy=yy: yrow(yy) + line_(x), col, stroke=OUTLINE if layer else "none",
+                          sw=2.5)
+            # the far rows are hazier and thinner-lined, so the units stand out against them
+            for k in range(n):
+                x = (k + rng.uniform(0, 0.8)) * w / n
+                out += S.pine(x, yrow(yy) + line_(x) - 20, rng.uniform(hmin, hmax), col, dark,
+                              sw=(1.4, 2.2, 3.0)[layer], trunk="#4a2f1a" if layer else "#3a4e40")
+        for k in range(8):
+            out.append(circle(rng.uniform(0, w), rng.uniform(yrow(0.5), yrow(1.6)), rng.uniform(3, 5),
+                              fill="#e8f6a0", stroke="none", op=0.7))
+    elif look == 3:
+        far = S.waves(rng, [(30, 800), (20, 300)])
+        out += S.band(w, 0, lambda x: yrow(1.4) + far(x), "#b8704a", stroke="#8a4e30", sw=2.5)
+        # mesas and rock spires
+        for k in range(7):
+            x = rng.uniform(60, w - 60)
+            top = yrow(rng.uniform(1.7, 2.3))
+            ww = rng.uniform(40, 90)
+            out.append(poly([(x - ww, yrow(1.2)), (x - ww * 0.7, top), (x + ww * 0.7, top + rng.uniform(-10, 10)),
+                             (x + ww, yrow(1.2))], fill="#b86a42", stroke="#8a4e30", sw=2.5))
+            out.append(rect(x - ww * 0.7, top - 12, ww * 1.4, 10, 2, fill="#d9905e", stroke="none"))
+            # rock strata
+            for j in range(1, 4):
+                yy = top - (top - yrow(1.2)) * j / 4
+                out.append(line(x - ww * (0.7 + 0.3 * j / 4) + 6, yy, x + ww * (0.7 + 0.3 * j / 4) - 6, yy,
+                                stroke="#9a5434", sw=2.5))
+        mid = S.waves(rng, [(18, 500)])
+        out += S.band(w, 0, lambda x: yrow(0.95) + mid(x), "#8a5a3a", stroke=OUTLINE, sw=2.5)
+        # orc huts, palisades and spiked towers on the ridge
+        for k in range(9):
+            x = (k + 0.5) * w / 9 + rng.uniform(-40, 40)
+            yb = yrow(0.92) + mid(x) - 6
+            if k % 3 == 0:
+                out.append(rect(x - 14, yb, 28, 120, 3, fill="#6b4526", sw=S.SW))
+                out.append(poly([(x - 26, yb + 118), (x, yb + 160), (x + 26, yb + 118)], fill="#8a5a33", sw=S.SW))
+                out += S.tusk(x - 22, yb + 112, 26, flip=True)
+                out += S.tusk(x + 22, yb + 112, 26)
+            elif k % 3 == 1:
+                out.append(path(f"M{x - 40} {yb} L{x - 34} {yb + 50} L{x} {yb + 78} L{x + 34} {yb + 50} L{x + 40} {yb} Z",
+                                fill="#8a5a33", sw=S.SW))
+                out.append(path(f"M{x - 10} {yb} L{x - 10} {yb + 24} L{x + 10} {yb + 24} L{x + 10} {yb} Z",
+                                fill="#2a1c15", stroke="none"))
+                out += S.skull(x, yb + 40, 9, sw=2)
+            else:
+                xx = x - 60
+                while xx < x + 60:
+                    out.append(poly([(xx, yb), (xx, yb + 50), (xx + 8, yb + 64), (xx + 16, yb + 50), (xx + 16, yb)],
+                                    fill="#7a5030", sw=2.4))
+                    xx += 15
+        near = S.waves(rng, [(12, 420)])
+        out += S.band(w, 0, lambda x: yrow(0.5) + near(x), "#9a6a44", stroke=OUTLINE, sw=2.5)
+        for k in range(8):
+            out += S.rock(rng.uniform(0, w), yrow(0.46), rng.uniform(12, 22), "#7a5a44", rng)
+    elif look == 4:
+        far = S.waves(rng, [(26, 700), (14, 260)])
+        out += S.band(w, 0, lambda x: yrow(1.25) + far(x), "#6a5a5c", stroke="#4a3e40", sw=2.5)
+        mid = S.waves(rng, [(20, 520)])
+        out += S.band(w, 0, lambda x: yrow(0.85) + mid(x), "#7d6e6a", stroke=OUTLINE, sw=2.5)
+        for k in range(6):
+            x = rng.uniform(40, w - 40)
+            out += S.dead_tree(x, yrow(0.8) + mid(x) - 6, rng.uniform(60, 100), "#3e3236")
+        # broken columns
+        for k in range(4):
+            x = rng.uniform(80, w - 80)
+            yb = yrow(0.82) + mid(x) - 6
+            hh = rng.uniform(50, 110)
+            out.append(rect(x - 12, yb, 24, hh, 2, fill="#9a8c84", sw=S.SW))
+            out.append(poly([(x - 14, yb + hh), (x - 6, yb + hh + 14), (x + 4, yb + hh + 4), (x + 14, yb + hh + 10),
+                             (x + 14, yb + hh)], fill="#9a8c84", sw=S.SW))
+        near = S.waves(rng, [(12, 400)])
+        out += S.band(w, 0, lambda x: yrow(0.5) + near(x), "#8e7f78", stroke=OUTLINE, sw=2.5)
+        for k in range(10):
+            out += S.rock(rng.uniform(0, w), yrow(0.46), rng.uniform(10, 20), "#6a5c58", rng)
+    elif look == 5:
+        far = S.waves(rng, [(30, 700), (16, 240)])
+        out += S.band(w, 0, lambda x: yrow(1.5) + far(x), "#3a0e14", stroke="#240609", sw=2.5)
+        # demon towers and lava falls on the far cliffs
+        for k in range(5):
+            x = (k + 0.5) * w / 5 + rng.uniform(-60, 60)
+            yb = yrow(1.45) + far(x)
+            hh = rng.uniform(120, 220)
+            out.append(poly([(x - 26, yb - 10), (x - 18, yb + hh * 0.8), (x, yb + hh), (x + 18, yb + hh * 0.8),
+                             (x + 26, yb - 10)], fill="#221827", sw=S.SW))
+            out.append(S.window(x, yb + hh * 0.5, 10, 18, glow="#ff8a2a")[0])
+        for k in range(4):
+            x = rng.uniform(60, w - 60)
+            top = yrow(1.45) + far(x)
+            out.append(path(f"M{x - 8} {top} Q{x - 12} {(top + yrow(0.9)) / 2} {x - 4} {yrow(0.9)} L{x + 8} {yrow(0.9)} "
+                            f"Q{x + 2} {(top + yrow(0.9)) / 2} {x + 8} {top} Z", fill="#ff7a1e", stroke="#b83a14",
+                            sw=2))
+        mid = S.waves(rng, [(18, 480)])
+        out += S.band(w, 0, lambda x: yrow(0.9) + mid(x), "#2a0c12", stroke=OUTLINE, sw=2.5)
+        for k in range(16):
+            x = rng.uniform(0, w)
+            out += S.spike(x, yrow(0.86) + mid(x) - 4, rng.uniform(14, 26), rng.uniform(40, 90), "#1a0a10",
+                           lean=rng.uniform(-10, 10))
+        near = S.waves(rng, [(12, 400)])
+        out += S.band(w, 0, lambda x: yrow(0.5) + near(x), "#3a1218", stroke=OUTLINE, sw=2.5, bottom=-2)
+        for k in range(6):
+            x = rng.uniform(0, w)
+            out += S.flame(x, yrow(0.45) + near(x) - 8, rng.uniform(20, 34))
+    doc.add(out)
+    pivot = pivot_for(y_range, BACK5_Y if look == 5 else 0.0)
+    return doc, pivot
+
+
+# ------------------------------------------------------------------ roads
+
+ROAD_LOOK = {
+    1: ("#7cb342", "#5d9130", "#c9a66b", "#a9864e", "#4f7d27"),
+    2: ("#4e7a3a", "#36592a", "#8a6a48", "#6a4e34", "#2c4a22"),
+    3: ("#9a5e3a", "#7a4428", "#dcb27e", "#b88a5a", "#6a4026"),
+    4: ("#6e605c", "#544846", "#b4a69c", "#928478", "#3e3436"),
+    5: ("#3a1a20", "#24100f", "#5a2a26", "#401a18", "#1a0a0c"),
+}
+
+
+def road_doc(look, rng):
+    doc, w, h = layer_doc(ROAD)
+    turf, turf_dark, dirt, dirt_dark, edge = ROAD_LOOK[look]
+
+    def yrow(world_y):
+        return (world_y - ROAD[0]) * PPU
+
+    out = [rect(-2, -2, w + 4, yrow(HORIZON) + 2, 0, fill=turf, stroke="none")]
+    far = S.waves(rng, [(5, 300), (3, 120)])
+    out += S.band(w, 0, lambda x: yrow(HORIZON) + far(x), turf, stroke=OUTLINE, sw=2.5)
+    # the lane band: where the units walk (+0.2 ... -0.15 around y 0)
+    top = S.waves(rng, [(4, 420)])
+    bot = S.waves(rng, [(4, 380)])
+    n = 60
+    up = [(w * i / n, yrow(0.27) + top(w * i / n)) for i in range(n + 1)]
+    lo = [(w * i / n, yrow(-0.24) + bot(w * i / n)) for i in reversed(range(n + 1))]
+    d = "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in up + lo) + " Z"
+    out.append(path(d, fill=dirt, stroke=edge, sw=3))
+    for i in range(40):
+        x, y = rng.uniform(0, w), rng.uniform(yrow(-0.2), yrow(0.22))
+        out.append(ellipse(x, y, rng.uniform(6, 16), rng.uniform(2, 4), fill=dirt_dark, stroke="none", op=0.6))
+    # wheel ruts
+    for yy in (0.12, -0.08):
+        out.append(path("M" + " L".join(f"{w * i / n:.1f} {yrow(yy) + top(w * i / n) * 0.5:.1f}" for i in range(n + 1)),
+                        fill="none", stroke=dirt_dark, sw=4, op=0.5))
+    # a darker near verge and its details
+    out += S.band(w, 0, lambda x: yrow(-0.75) + bot(x) * 2, turf_dark, stroke="none", bottom=-2)
+    if look in (1, 2):
+        for k in range(30):
+            out += S.grass_tufts(rng.uniform(0, w), rng.uniform(yrow(-1.5), yrow(-0.32)), 1, turf_dark, rng, 12, 2.6)
+        for k in range(14):
+            out += S.grass_tufts(rng.uniform(0, w), rng.uniform(yrow(0.32), yrow(0.42)), 1, edge, rng, 9, 2.2)
+        if look == 1:
+            for k in range(24):
+                out += S.flower(rng.uniform(0, w), rng.uniform(yrow(-1.5), yrow(-0.35)), 4,
+                                rng.choice(["#ffffff", "#ffd84a", "#ff8ab0"]))
+        else:
+            for k in range(10):
+                x, y = rng.uniform(0, w), rng.uniform(yrow(-1.4), yrow(-0.4))
+                out.append(rect(x - 2, y, 4, 10, 1, fill="#efe6d0", sw=1.6))
+                out.append(ellipse(x, y + 11, 9, 5, fill="#c0392b", sw=1.8))
+    for k in range(12 if look != 1 else 8):
+        out += S.rock(rng.uniform(0, w), rng.uniform(yrow(-1.5), yrow(-0.4)), rng.uniform(6, 14),
+                      shade(dirt_dark, -0.1), rng)
+    if look == 3:
+        for k in range(8):
+            x, y = rng.uniform(0, w), rng.uniform(yrow(-1.4), yrow(-0.4))
+            out.append(path(f"M{x - 14} {y} L{x + 14} {y + 6}", fill="none", stroke=OUTLINE, sw=7))
+            out.append(path(f"M{x - 14} {y} L{x + 14} {y + 6}", fill="none", stroke=P.ORC["bone"], sw=4))
+    if look in (4, 5):
+        glow = "#ff7a1e" if look == 5 else "#d65a2a"
+        for k in range(10 if look == 5 else 6):
+            x, y = rng.uniform(0, w), rng.uniform(yrow(-1.5), yrow(-0.4))
+            pts = [(x, y)]
+            for j in range(4):
+                pts.append((pts[-1][0] + rng.uniform(15, 35), pts[-1][1] + rng.uniform(-10, 10)))
+            out.append(path("M" + " L".join(f"{a:.1f} {b:.1f}" for a, b in pts), fill="none", stroke=glow, sw=5))
+            out.append(path("M" + " L".join(f"{a:.1f} {b:.1f}" for a, b in pts), fill="none", stroke="#ffd27a",
+                            sw=2))
+    doc.add(out)
+    return doc, pivot_for(ROAD)
+
+
+# ------------------------------------------------------------------ falling stones and the banner
+
+def falling_stone(lib):
+    w, h = 70, 200
+    names = []
+    for i in range(4):
+        doc = Doc(w, h)
+        cx, cy = w / 2, 34
+        trail = doc.linear([(0, "#ffd27a", 0.9), (0.4, "#ff7a1e", 0.6), (1, "#5a4a52", 0.0)], x1="0%", y1="100%",
+                           x2="0%", y2="0%")
+        wob = 3 * math.sin(i * 1.6)
+        doc.add(path(f"M{cx - 16} {cy} Q{cx - 12 + wob} {cy + 90} {cx + wob} {h - 6} Q{cx + 12 + wob} {cy + 90} "
+                     f"{cx + 16} {cy} Z", fill=trail, stroke="none"))
+        rng = random.Random(i)
+        pts = []
+        for k in range(8):
+            a = 2 * math.pi * k / 8 + i * 0.4
+            r = rng.uniform(14, 20)
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+        doc.add(poly(pts, fill="#5a3a30", sw=3))
+        doc.add(path(f"M{cx - 8} {cy + 4} L{cx} {cy - 4} L{cx + 6} {cy + 8}", fill="none", stroke="#ff9a3a", sw=3))
+        doc.add(circle(cx - 5, cy + 7, 4, fill="#ffd27a", stroke="none", op=0.8))
+        name = f"FallingStone_{i}"
+        lib.sprite(name, doc, f"Backdrops/falling_stone_{i}.svg", 200, (0.5, cy / h))
+        names.append(name)
+    lib.clip("FallingStone", names, 12, "loop")
+    # the template's sprite shows the first frame; the clip keeps the trail flickering
+    return names[0]
+
+
+def falling_parts_template(first_sprite):
+    """Bullet/FallingParts: the battle sets the stone's scale and world x; y and z are these."""
+    y, z = STONE_START
+    return (f'<object name="FallingParts" position="0 {y} {z}">\n'
+            f'  <object name="FallingStone">\n'
+            f'    <SpriteRenderer sprite="{first_sprite}"/>\n'
+            f'    <SpriteAnimator clip="FallingStone"/>\n'
+            f'  </object>\n'
+            f'</object>\n')
+
+
+def fortress_flag(lib):
+    w, h = 150, 260
+    pole = 130
+    names = []
+    for i in range(6):
+        doc = Doc(w, h)
+        wave = math.sin(2 * math.pi * i / 6)
+        doc.add(S.shadow_ellipse(pole, 8, 22, 6, 0.3))
+        doc.add(S.pennant(pole, 6, 200, 112, 70, P.ORC["skin_dark"], P.ORC["bone"], sw=3.4, wave=wave * 2.0))
+        doc.add(S.skull(pole - 52, 6 + 200 - 40 + wave * 1.5, 15, P.ORC["bone"], sw=2.2))
+        names.append(f"Scene3Flag_{i}")
+        lib.sprite(names[-1], doc, f"Backdrops/scene3_flag_{i}.svg", 200, (pole / w, 6 / h))
+    lib.clip("Scene3FlagWave", names, 8, "loop")
+
+
+def build(lib):
+    notes = ["# Battle backdrops (generated by tools/art/make-art.py)", "",
+             "Default placement (sprite scale 1): sky (0, 0, 9), background (0, 0, 5), road (0, 0, 2); the "
+             "castles' parents at y 0 so the lanes run along the road's middle band. The battle itself "
+             f"moves the \"scene4\" sky to (0, {SKY4_PLACE[0]}, 8.5) at scale {SKY4_PLACE[1]} and "
+             f"\"Scene5Background\" to (0, {BACK5_Y}, 5); their pivots are set for those places.", "",
+             "| sprite | world size at its scale | covers y |", "|---|---|---|"]
+    for look in (1, 2, 3, 4, 5):
+        rng = random.Random(f"look{look}")
+        if look == 4:
+            doc, piv, ppu = sky4_doc(rng)
+            name = SKY4_NAME
+            lib.sprite(name, doc, f"Backdrops/{name}.svg", round(ppu, 2), piv)
+        else:
+            doc = sky_doc(look, rng)
+            name = f"Scene{look}Sky"
+            lib.sprite(name, doc, f"Backdrops/{name}.svg", PPU, pivot_for(SKY))
+        notes.append(f"| {name} | {WIDTH} x {SKY[1] - SKY[0]:.2f} | {SKY[0]} to {SKY[1]} |")
+        doc, piv = background_doc(look, rng)
+        name = f"Scene{look}Background"
+        lib.sprite(name, doc, f"Backdrops/{name}.svg", PPU, piv)
+        notes.append(f"| {name} | {WIDTH} x {BACK[1] - BACK[0]:.2f} | {BACK[0]} to {BACK[1]} |")
+        doc, piv = road_doc(look, rng)
+        name = f"Scene{look}Road"
+        lib.sprite(name, doc, f"Backdrops/{name}.svg", PPU, piv)
+        notes.append(f"| {name} | {WIDTH} x {ROAD[1] - ROAD[0]:.2f} | {ROAD[0]} to {ROAD[1]} (lane band -0.24 to "
+                     f"0.27, far edge {HORIZON}) |")
+    first = falling_stone(lib)
+    _write(os.path.join(ROOT, "resources", "Bullet", "FallingParts.xml"), falling_parts_template(first))
+    fortress_flag(lib)
+    notes += ["", f"Falling stones: the template Bullet/FallingParts stands at y {STONE_START[0]}, z {STONE_START[1]} "
+              "(in front of the sky, behind the background) and falls 2 units in its second of life; the "
+              "spouts at x " + ", ".join(f"{x:g}" for x in SPOUTS) + " are the three smoking cones of the "
+              "\"scene4\" sky. Its child \"FallingStone\" plays the clip \"FallingStone\".",
+              "", "`FlagObj` (shown on \"Scene3Background\" only): sprite \"Scene3Flag_0\" with the clip "
+              "\"Scene3FlagWave\", pivot at the foot of its pole; stand it on the far ridge, e.g. at "
+              "(1.6, 0.95, 4.5)."]
+    _write(os.path.join(ROOT, "resources", "Sprites", "Backdrops", "BACKDROPS.md"), "\n".join(notes) + "\n")
+    lib.files.add("Backdrops/BACKDROPS.md")
