@@ -9,6 +9,7 @@
 #include "profile/DataCenter.h"
 #include "profile/LocalMethod.h"
 #include "tables/DataTableManager.h"
+#include "ui/RegisterFrameComponents.h"
 
 void RegisterGameComponents(platform::ComponentFactory& factory) {
     factory.Register<Starter>("Starter");
@@ -19,4 +20,5 @@ void RegisterGameComponents(platform::ComponentFactory& factory) {
     factory.Register<DataCenter>("DataCenter");
     factory.Register<CurrencyManager>("CurrencyManager");
     factory.Register<LocalMethod>("LocalMethod");
+    RegisterFrameComponents(factory);
 }

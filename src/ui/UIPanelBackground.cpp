@@ -1,0 +1,9 @@
+#include "ui/UIPanelBackground.h"
+
+#include "app/Globals.h"
+#include "tables/DataTableManager.h"
+
+void UIPanelBackground::Init() {
+    DataTableManager* tables = Globals::Instance().MDataTableManager.Get();
+    CreateAnimation(tables ? tables->GetUIAnimationType(WindowName()) : nullptr);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/object/Weak.h"
+#include "ui/UIWindow.h"
+
+namespace platform {
+class UILabel;
+}
+
+// The message strip that shows every refusal and notice: callers get it from the window
+// manager and set the text. It closes itself after the duration plus the start delay of the
+// position tween on its root (set in the layout), counted in game time from its first request;
+// a request while it shows only changes the text.
+class UIPanelLabelTip : public UIWindow {
+public:
+    static constexpr std::string_view ClassWindowName = "UIPanelLabelTip";
+    UIPanelLabelTip() : UIWindow(ClassWindowName) {}
+
+    void Init() override;
+    void Update() override;
+
+    void SetDescription(const std::string& description);
+    std::string GetDescription() const;
+
+    // The label of the child "Description".
+    platform::Weak<platform::UILabel> Description;
+    float mTime = 0.0f;
+    float controlTime = 0.0f;
+
+protected:
+    void OnCreate() override;
+};

@@ -1,0 +1,87 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FrameFixture.h"
+#include "platform/log/Log.h"
+#include "platform/ui/UILabel.h"
+#include "ui/UICommon.h"
+
+namespace {
+
+TEST(UICommonReplaceEnter, EscapedBreaksAndTableQuotes) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"one\\r\\ntwo", "one\r\ntwo"},
+        {"a\\r\\nb\\r\\nc", "a\r\nb\r\nc"},
+        {"\"quoted\"", "quoted"},
+        {"\"line\\r\\nbreak\"", "line\r\nbreak"},
+        // A leading quote drops the last character whatever it is.
+        {"\"no closing quote", "no closing quot"},
+        // Only a leading quote counts.
+        {"tail quote\"", "tail quote\""},
+        // Half an escape stays as it is.
+        {"half\\r", "half\\r"},
+        {"\\n alone", "\\n alone"},
+        {"\"", ""},
+        {"\"\"", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UICommon::ReplaceEnter(c.in), c.out) << c.in;
+    }
+}
+
+class UICommonTest : public ::testing::Test {
+protected:
+    UICommonTest() {
+        fx.AddTemplate("EmptyGameObject", R"(<object name="EmptyGameObject"/>)");
+        fx.Boot();
+    }
+    frame_test::FrameEngine fx;
+};
+
+TEST_F(UICommonTest, CreateEmptyObjBuildsTheEmptyTemplate) {
+    platform::GameObject* o = UICommon::CreateEmptyObj();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->GetName(), "EmptyGameObject");
+    EXPECT_EQ(o->GetAllComponents().size(), 0u);
+    EXPECT_NE(UICommon::CreateEmptyObj(), o);
+}
+
+TEST_F(UICommonTest, SetLabelLanguageReplacesTheWordIdByItsText) {
+    platform::GameObject* button = fx.engine.CreateObject("Button", fx.ui->PanelParent());
+    platform::GameObject* child = fx.engine.CreateObject("Label", button);
+    auto* label = child->AddComponent<platform::UILabel>();
+    label->SetText("7");
+    fx.Manager<DataTableManager>()->MCurrentLanguage = 1;
+    UICommon::SetLabelLanguage(*button);
+    EXPECT_EQ(label->GetText(), "EN7");
+
+    label->SetText("7");
+    fx.Manager<DataTableManager>()->MCurrentLanguage = 2;
+    UICommon::SetLabelLanguage(*label);
+    EXPECT_EQ(label->GetText(), "JP7");
+}
+
+TEST_F(UICommonTest, SetLabelLanguageOnAnObjectWithoutLabelSaysSo) {
+    platform::GameObject* bare = fx.engine.CreateObject("Bare", fx.ui->PanelParent());
+    platform::LogCapture log;
+    UICommon::SetLabelLanguage(*bare);
+    EXPECT_TRUE(log.Contains("Bare"));
+}
+
+TEST_F(UICommonTest, RefreshCurrencyWithNoPanelOpenBuildsNone) {
+    platform::LogCapture log;
+    UICommon::RefreshCurrency();
+    EXPECT_EQ(fx.ui->PanelParent()->GetChildCount(), 0u);
+    EXPECT_EQ(fx.ui->AnchorParent()->GetChildCount(), 0u);
+    EXPECT_TRUE(fx.ui->RegisteredNames().empty());
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
+}
+
+} // namespace
