@@ -1,6 +1,218 @@
-#include "platform/log/Log.h"
+// The game's entry point: reads the command line, opens the save store and the backend (a window,
+// or none with --headless), boots the first scene of the build's scene list and runs the frame
+// loop, or plays a scenario script against it.
 
-int main() {
-    platform::Log::Info("castle-defence");
-    return 0;
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "app/GameComponents.h"
+#include "app/GameState.h"
+#include "app/GameStatusManager.h"
+#include "platform/Engine.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/script/ScenarioRunner.h"
+#include "platform/script/ScenarioScript.h"
+#include "tables/DataTableManager.h"
+#include "tables/GameLanguage.h"
+
+namespace fs = std::filesystem;
+using platform::Log;
+
+namespace {
+
+constexpr int ExitCannotStart = 1;
+constexpr int ExitRefused = 2;
+
+const char* GameStateName(GameState s) {
+    switch (s) {
+    case GameState::GAME_STATE_INVALID:
+        return "GAME_STATE_INVALID";
+    case GameState::GAME_STATE_INITIAL:
+        return "GAME_STATE_INITIAL";
+    case GameState::GAME_STATE_LOGIN:
+        return "GAME_STATE_LOGIN";
+    case GameState::GAME_STATE_LOADING:
+        return "GAME_STATE_LOADING";
+    case GameState::GAME_STATE_ROLE_CREATE:
+        return "GAME_STATE_ROLE_CREATE";
+    case GameState::GAME_STATE_BATTLE:
+        return "GAME_STATE_BATTLE";
+    case GameState::GAME_STATE_BOSSBATTLE:
+        return "GAME_STATE_BOSSBATTLE";
+    case GameState::GAME_STATE_QUIT:
+        return "GAME_STATE_QUIT";
+    case GameState::GAME_STATE_BATTLEMAP:
+        return "GAME_STATE_BATTLEMAP";
+    case GameState::GAME_STATE_SELECTSCENE:
+        return "GAME_STATE_SELECTSCENE";
+    }
+    return "GAME_STATE_INVALID";
+}
+
+// The folder of the running program, for the installed layout (bin/ beside share/).
+fs::path ProgramFolder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+
+// Installed resources beside the program, else the source tree's.
+fs::path DefaultResources() {
+    fs::path installed = ProgramFolder() / ".." / "share" / "castle-defence" / "resources";
+    std::error_code ec;
+    if (fs::exists(installed / "Scenes" / "BuildList", ec)) {
+        return fs::weakly_canonical(installed, ec);
+    }
+    return CD_SOURCE_RESOURCES;
+}
+
+std::vector<fs::path> AtlasFolders() {
+    return {ProgramFolder() / ".." / "share" / "castle-defence" / "atlas", CD_BUILD_ATLAS};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Castle Defence: a 2D castle-defence game."};
+    app.set_version_flag("--version", std::string("castle-defence ") + CD_VERSION);
+
+    bool headless = false;
+    std::string scriptFile;
+    uint64_t seed = 1;
+    std::string saveDir;
+    std::string resourcesDir;
+    std::optional<int> stage;
+    std::string language;
+    std::string window;
+    bool fullscreen = false;
+    int fps = 60;
+    app.add_flag("--headless", headless, "Run without a window or sound");
+    app.add_option("--script", scriptFile, "Play a scenario script (see README)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--seed", seed, "Seed of the random numbers")->capture_default_str();
+    app.add_option("--save-dir", saveDir,
+                   "Folder of the saved progress (default $XDG_DATA_HOME/castle-defence/)");
+    app.add_option("--resources", resourcesDir, "Folder of the game's resources")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--stage", stage, "Start straight into a battle of this stage")
+        ->check(CLI::Range(0, 127));
+    app.add_option("--language", language, "Language of the texts instead of the table's")
+        ->check(CLI::IsMember({"cn", "en", "jp"}));
+    app.add_option("--window", window, "Window size, WIDTHxHEIGHT (default: the last size)")
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                return std::regex_match(s, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}"))
+                           ? std::string()
+                           : std::string("expected WIDTHxHEIGHT, e.g. 1280x720");
+            },
+            "WxH"));
+    app.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 switches)");
+    app.add_option("--fps", fps, "Frames per second at most")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    if (stage) {
+        Log::Error("--stage " + std::to_string(*stage) +
+                   ": starting straight into a battle is not available yet; start the game "
+                   "without --stage and choose the stage on the map");
+        return ExitRefused;
+    }
+
+    std::optional<glm::ivec2> windowSize;
+    if (!window.empty()) {
+        size_t x = window.find('x');
+        windowSize = glm::ivec2(std::stoi(window.substr(0, x)), std::stoi(window.substr(x + 1)));
+    }
+
+    // The script is read first, so that a mistake in it costs no start-up.
+    std::optional<platform::ScenarioScript> script;
+    if (!scriptFile.empty()) {
+        std::string error;
+        script = platform::ScenarioScript::Load(scriptFile, error);
+        if (!script) {
+            Log::Error(error);
+            return platform::ScenarioRunner::ScriptErrorExitCode;
+        }
+    }
+
+    fs::path saves =
+        saveDir.empty() ? platform::SqlitePreferenceStore::DefaultFolder() : fs::path(saveDir);
+    if (saves.empty()) {
+        Log::Error("No folder for saved progress: neither XDG_DATA_HOME nor HOME is set; "
+                   "give one with --save-dir");
+        return ExitCannotStart;
+    }
+    auto prefs =
+        platform::SqlitePreferenceStore::Open(saves / platform::SqlitePreferenceStore::FileName);
+    if (!prefs) {
+        // Playing on without a store would lose every bit of progress without a word.
+        Log::Error("The saved progress in " + saves.string() +
+                   " cannot be opened (see above); the game does not start");
+        return ExitCannotStart;
+    }
+
+    std::unique_ptr<platform::Backend> backend;
+    if (!headless) {
+        platform::SdlBackendOptions options;
+        options.windowSize = windowSize;
+        options.fullscreen = fullscreen;
+        options.fpsCap = fps;
+        options.atlasFolders = AtlasFolders();
+        std::string error;
+        backend = platform::SdlBackend::Create(options, error);
+        if (!backend) {
+            Log::Error(error + ". Run without a window: castle-defence --headless");
+            return ExitCannotStart;
+        }
+    }
+
+    platform::EngineOptions options;
+    options.resourceRoot = resourcesDir.empty() ? DefaultResources() : fs::path(resourcesDir);
+    options.seed = seed;
+    options.prefs = std::move(prefs);
+    options.backend = std::move(backend);
+    platform::Engine engine(std::move(options));
+    RegisterGameComponents(engine.GetFactory());
+    if (headless && windowSize) {
+        engine.GetScreen().width = windowSize->x;
+        engine.GetScreen().height = windowSize->y;
+    }
+
+    const auto& scenes = engine.GetScenes().BuildList();
+    if (scenes.empty()) {
+        Log::Error("No scenes in " + engine.GetResources().Root().string() +
+                   " (Scenes/BuildList is missing or empty)");
+        return ExitCannotStart;
+    }
+    if (!engine.GetScenes().LoadScene(scenes.front())) {
+        return ExitCannotStart;
+    }
+    if (!language.empty()) {
+        if (auto* tables = engine.FindComponent<DataTableManager>()) {
+            tables->MCurrentLanguage = language == "cn"   ? LANGUAGE_CN
+                                       : language == "en" ? LANGUAGE_EN
+                                                          : LANGUAGE_JP;
+        }
+    }
+
+    if (script) {
+        platform::ScenarioRunner runner(engine, std::move(*script), std::cout);
+        runner.AddReporter("gameState", [] {
+            return platform::JsonValue(GameStateName(GameStatusManager::Instance().MGameState()));
+        });
+        return runner.Run();
+    }
+    return engine.Run();
 }

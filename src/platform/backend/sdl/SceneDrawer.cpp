@@ -1,0 +1,273 @@
+#include "platform/backend/sdl/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/backend/sdl/QuadGeometry.h"
+#include "platform/backend/sdl/SdlText.h"
+#include "platform/backend/sdl/SpriteBatch.h"
+#include "platform/backend/sdl/SpriteTextures.h"
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UITexture.h"
+
+namespace platform {
+
+namespace {
+
+SDL_Color ToColor(const glm::vec4& c) {
+    auto byte = [](float v) {
+        float f = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+        return static_cast<Uint8>(std::lround(f * 255.0f));
+    };
+    return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// Texture coordinates of a point of an image (u, v from its bottom left) within its region.
+glm::vec2 RegionUv(const TextureRegion& r, float u, float v) {
+    return {r.uv.x + (r.uv.z - r.uv.x) * u, r.uv.w - (r.uv.w - r.uv.y) * v};
+}
+
+void EmitPiece(SpriteBatch& batch, const TextureRegion& region, SDL_BlendMode blend,
+               const std::array<glm::vec2, 4>& corners, const QuadPiece& p, SDL_Color color) {
+    const glm::vec4& st = p.st;
+    const glm::vec4& uv = p.uv;
+    batch.Quad(region.texture, blend,
+               {QuadGeometry::At(corners, {st.x, st.y}), QuadGeometry::At(corners, {st.x, st.w}),
+                QuadGeometry::At(corners, {st.z, st.w}), QuadGeometry::At(corners, {st.z, st.y})},
+               {RegionUv(region, uv.x, uv.y), RegionUv(region, uv.x, uv.w),
+                RegionUv(region, uv.z, uv.w), RegionUv(region, uv.z, uv.y)},
+               color);
+}
+
+// Interface corners arrive with y up from the bottom; SDL draws with y down from the top.
+std::array<glm::vec2, 4> ToSdl(const std::array<glm::vec2, 4>& corners, float screenHeight) {
+    std::array<glm::vec2, 4> out{};
+    for (size_t i = 0; i < 4; ++i) {
+        out[i] = {corners[i].x, screenHeight - corners[i].y};
+    }
+    return out;
+}
+
+} // namespace
+
+void SceneDrawer::ReportMissing(const std::string& sprite) {
+    if (mReported.insert(sprite).second) {
+        Log::Error("Sprite " + sprite + " is not in the sprite library");
+    }
+}
+
+void SceneDrawer::Draw(Engine& engine, SpriteBatch& batch) {
+    DrawWorld(engine, batch);
+    DrawInterface(engine, batch);
+    batch.Flush();
+}
+
+void SceneDrawer::DrawWorld(Engine& engine, SpriteBatch& batch) {
+    mWorldDrawn = 0;
+    Camera* camera = engine.GetMainCamera();
+    if (!camera) {
+        return;
+    }
+    const Screen& screen = engine.GetScreen();
+    const float w = static_cast<float>(screen.width);
+    const float h = static_cast<float>(screen.height);
+    const float ppu = camera->PixelsPerUnit(screen);
+    const glm::vec3 eye = camera->GetTransform().GetPosition();
+
+    // Objects under an interface root are the interface's, not the world's.
+    std::vector<const GameObject*> uiRoots;
+    for (UIRoot* root : engine.FindComponents<UIRoot>()) {
+        uiRoots.push_back(&root->GetGameObject());
+    }
+    auto underInterface = [&](const GameObject& o) {
+        for (const GameObject* p = &o; p; p = p->GetParent()) {
+            if (std::find(uiRoots.begin(), uiRoots.end(), p) != uiRoots.end()) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    mItems.clear();
+    size_t sequence = 0;
+    for (SpriteRenderer* r : engine.FindComponents<SpriteRenderer>()) {
+        if (r->GetSprite().empty() || !(r->GetColor().a > 0.0f) ||
+            (!uiRoots.empty() && underInterface(r->GetGameObject()))) {
+            continue;
+        }
+        mItems.push_back({r, r->GetTransform().GetPosition().z, r->GetOrder(), sequence++});
+    }
+    std::sort(mItems.begin(), mItems.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.z != b.z) {
+            return a.z > b.z;
+        }
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        return a.sequence < b.sequence;
+    });
+
+    SpriteLibrary& library = engine.GetSprites();
+    for (const WorldItem& item : mItems) {
+        SpriteRenderer& r = *item.renderer;
+        const SpriteInfo* info = library.Find(r.GetSprite());
+        if (!info) {
+            ReportMissing(r.GetSprite());
+            continue;
+        }
+        const TextureRegion* region = mTextures.Sprite(*info);
+        if (!region) {
+            continue;
+        }
+        auto world =
+            QuadGeometry::WorldCorners(r.GetTransform().GetLocalToWorld(), region->size / info->ppu,
+                                       info->pivot, r.GetSpriteScale());
+        std::array<glm::vec2, 4> corners{};
+        glm::vec2 lo{1e30f}, hi{-1e30f};
+        for (size_t i = 0; i < 4; ++i) {
+            corners[i] = {(world[i].x - eye.x) * ppu + 0.5f * w,
+                          0.5f * h - (world[i].y - eye.y) * ppu};
+            lo = glm::min(lo, corners[i]);
+            hi = glm::max(hi, corners[i]);
+        }
+        if (hi.x < 0.0f || hi.y < 0.0f || lo.x > w || lo.y > h) {
+            continue;
+        }
+        SDL_BlendMode blend = r.IsAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_Color color = ToColor(r.GetColor());
+        glm::vec2 offset = r.GetTextureOffset();
+        if (offset == glm::vec2(0.0f)) {
+            EmitPiece(batch, *region, blend, corners, QuadPiece{}, color);
+        } else {
+            for (const QuadPiece& p : QuadGeometry::Scrolled(offset)) {
+                EmitPiece(batch, *region, blend, corners, p, color);
+            }
+        }
+        ++mWorldDrawn;
+    }
+}
+
+void SceneDrawer::DrawInterface(Engine& engine, SpriteBatch& batch) {
+    for (const UIDrawItem& item : UIRoot::CollectAll(engine)) {
+        if (dynamic_cast<UISprite*>(item.widget)) {
+            DrawSprite(engine, batch, item);
+        } else if (dynamic_cast<UITexture*>(item.widget)) {
+            DrawTexture(engine, batch, item);
+        } else if (dynamic_cast<UILabel*>(item.widget)) {
+            DrawLabel(engine, batch, item);
+        }
+    }
+}
+
+void SceneDrawer::DrawSprite(Engine& engine, SpriteBatch& batch, const UIDrawItem& item) {
+    auto& sprite = static_cast<UISprite&>(*item.widget);
+    if (sprite.GetSpriteName().empty()) {
+        return;
+    }
+    const SpriteInfo* info = sprite.GetSpriteInfo();
+    if (!info) {
+        ReportMissing(sprite.GetSpriteName());
+        return;
+    }
+    const TextureRegion* region = mTextures.Sprite(*info);
+    if (!region) {
+        return;
+    }
+    auto corners = ToSdl(item.corners, static_cast<float>(engine.GetScreen().height));
+    SDL_Color color = ToColor(item.color);
+    switch (sprite.GetType()) {
+    case UISpriteType::Simple:
+        EmitPiece(batch, *region, SDL_BLENDMODE_BLEND, corners, QuadPiece{}, color);
+        break;
+    case UISpriteType::Sliced: {
+        glm::vec2 target{glm::length(corners[3] - corners[0]),
+                         glm::length(corners[1] - corners[0])};
+        for (const QuadPiece& p :
+             QuadGeometry::Sliced(region->size, info->border, target, glm::abs(item.scale))) {
+            EmitPiece(batch, *region, SDL_BLENDMODE_BLEND, corners, p, color);
+        }
+        break;
+    }
+    case UISpriteType::Filled:
+        if (sprite.GetFillDirection() == UIFillDirection::Radial) {
+            for (const FanTriangle& t :
+                 QuadGeometry::RadialFill(sprite.GetFillAmount(), sprite.GetInvert())) {
+                batch.Triangle(region->texture, SDL_BLENDMODE_BLEND,
+                               {QuadGeometry::At(corners, t.st[0]),
+                                QuadGeometry::At(corners, t.st[1]),
+                                QuadGeometry::At(corners, t.st[2])},
+                               {RegionUv(*region, t.st[0].x, t.st[0].y),
+                                RegionUv(*region, t.st[1].x, t.st[1].y),
+                                RegionUv(*region, t.st[2].x, t.st[2].y)},
+                               color);
+            }
+        } else {
+            for (const QuadPiece& p : QuadGeometry::Filled(
+                     sprite.GetFillDirection(), sprite.GetFillAmount(), sprite.GetInvert())) {
+                EmitPiece(batch, *region, SDL_BLENDMODE_BLEND, corners, p, color);
+            }
+        }
+        break;
+    }
+}
+
+void SceneDrawer::DrawTexture(Engine& engine, SpriteBatch& batch, const UIDrawItem& item) {
+    auto& texture = static_cast<UITexture&>(*item.widget);
+    if (texture.GetTexturePath().empty()) {
+        return;
+    }
+    const TextureRegion* region = mTextures.Image(texture.GetTexturePath());
+    if (!region) {
+        return;
+    }
+    auto corners = ToSdl(item.corners, static_cast<float>(engine.GetScreen().height));
+    glm::vec4 r = texture.GetUvRect();
+    QuadPiece piece{{0.0f, 0.0f, 1.0f, 1.0f}, {r.x, r.y, r.x + r.z, r.y + r.w}};
+    EmitPiece(batch, *region, SDL_BLENDMODE_BLEND, corners, piece, ToColor(item.color));
+    if (texture.GetShader() == "lit") {
+        // A soft light over the picture: the same image added faintly on top.
+        glm::vec4 light{glm::vec3(item.color) * 0.25f, item.color.a};
+        EmitPiece(batch, *region, SDL_BLENDMODE_ADD, corners, piece, ToColor(light));
+    }
+}
+
+void SceneDrawer::DrawLabel(Engine& engine, SpriteBatch& batch, const UIDrawItem& item) {
+    if (!mText || !mText->HasFonts()) {
+        return;
+    }
+    auto& label = static_cast<UILabel&>(*item.widget);
+    glm::vec2 size = label.GetSize();
+    float fontSize = label.GetFontSize();
+    if (size.x <= 0.0f || size.y <= 0.0f || fontSize <= 0.0f) {
+        return;
+    }
+    const UITextLayout& layout = label.GetLayout();
+    auto c = ToSdl(item.corners, static_cast<float>(engine.GetScreen().height));
+    glm::vec2 xAxis = (c[3] - c[0]) / size.x;
+    glm::vec2 yAxis = (c[1] - c[0]) / size.y;
+    float pixelSize = fontSize * std::fabs(item.scale.y);
+    float blockTop = 0.5f * size.y + 0.5f * layout.Size().y;
+    float ascent = mText->Ascent(fontSize);
+    for (const UITextLine& line : layout.Lines()) {
+        float baseline = blockTop - line.y - ascent;
+        float x = line.x;
+        for (const UITextRun& run : line.runs) {
+            glm::vec4 color = run.color;
+            color.a *= item.panelAlpha;
+            if (color.a > 0.0f && !run.text.empty()) {
+                mText->DrawRun(batch, run.text, fontSize, pixelSize,
+                               c[0] + x * xAxis + baseline * yAxis, xAxis, yAxis, ToColor(color));
+            }
+            x += run.width;
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/backend/sdl/SdlHandles.h"
+#include "platform/ui/TextMeasurer.h"
+
+namespace platform {
+
+class SpriteBatch;
+
+// Label text through SDL_ttf: DejaVu Sans for Latin text, WenQuanYi Micro Hei for the characters
+// it lacks (Chinese, Japanese), chosen character by character. It measures for label layout
+// (TextMeasurer, in design pixels at any font size: a reference size scaled) and draws runs as
+// textures of white text tinted by the run colour, cached while they are in use.
+//
+// A missing font is reported once with its path; the other font then serves every character.
+// With neither, nothing is drawn and labels measure with the headless metrics.
+class SdlText : public TextMeasurer {
+public:
+    static constexpr const char* LatinFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* CjkFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+    // Opens the fonts (TTF_Init must have succeeded).
+    SdlText(SDL_Renderer* renderer, std::filesystem::path latinFont = LatinFontPath,
+            std::filesystem::path cjkFont = CjkFontPath);
+    ~SdlText() override;
+    SdlText(const SdlText&) = delete;
+    SdlText& operator=(const SdlText&) = delete;
+
+    bool HasFonts() const { return !mFiles.empty(); }
+
+    float MeasureWidth(std::string_view utf8, float fontSize) const override;
+    float LineHeight(float fontSize) const override;
+    // Distance from a line's top to its baseline, design pixels.
+    float Ascent(float fontSize) const;
+
+    // Draws one run of text on one line. The run starts at its baseline's left end; xAxis and
+    // yAxis are the screen displacement (SDL pixels, y down) of one design pixel right and one
+    // up, so rotated and scaled labels draw along their own axes; pixelSize is the font size in
+    // screen pixels, the size the glyphs are rasterised at.
+    void DrawRun(SpriteBatch& batch, std::string_view utf8, float fontSize, float pixelSize,
+                 glm::vec2 baseline, glm::vec2 xAxis, glm::vec2 yAxis, SDL_Color color);
+
+    // Drops run textures that were not drawn for a while.
+    void EndFrame();
+
+private:
+    struct Segment {
+        int font;
+        std::string text;
+    };
+    struct Cached {
+        SdlTexture texture;
+        glm::ivec2 size{0};
+        uint64_t lastUsed = 0;
+    };
+
+    std::vector<Segment> Split(std::string_view utf8) const;
+    TTF_Font* FontAt(int font, int pixelSize) const;
+    Cached* Render(int font, int pixelSize, const std::string& text);
+
+    SDL_Renderer* mRenderer;
+    std::vector<std::filesystem::path> mFiles;             // the fonts that opened: Latin first
+    mutable std::map<std::pair<int, int>, TtfFont> mFonts; // (font, pixel size)
+    std::map<std::tuple<int, int, std::string>, Cached> mRuns;
+    uint64_t mFrame = 0;
+};
+
+} // namespace platform

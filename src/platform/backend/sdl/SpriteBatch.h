@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <glm/glm.hpp>
+
+namespace platform {
+
+// Collects textured triangles and hands them to SDL_RenderGeometry in as few calls as possible:
+// consecutive draws with the same texture and blend mode share one call. Positions are SDL
+// screen pixels (origin top left, y down); texture coordinates are fractions of the texture.
+class SpriteBatch {
+public:
+    explicit SpriteBatch(SDL_Renderer* renderer) : mRenderer(renderer) {}
+
+    // A quad by its corners in the order bottom-left, top-left, top-right, bottom-right of the
+    // image. An axis-aligned quad is snapped exact, so that SDL's software renderer takes its
+    // fast rectangle path.
+    void Quad(SDL_Texture* texture, SDL_BlendMode blend, const std::array<glm::vec2, 4>& position,
+              const std::array<glm::vec2, 4>& uv, SDL_Color color);
+    void Triangle(SDL_Texture* texture, SDL_BlendMode blend,
+                  const std::array<glm::vec2, 3>& position, const std::array<glm::vec2, 3>& uv,
+                  SDL_Color color);
+    // Draws what is collected.
+    void Flush();
+
+    // Geometry calls since the last ResetStats (what batching saves shows here).
+    size_t DrawCalls() const { return mDrawCalls; }
+    size_t Triangles() const { return mTriangles; }
+    void ResetStats() { mDrawCalls = mTriangles = 0; }
+
+private:
+    void Use(SDL_Texture* texture, SDL_BlendMode blend);
+
+    SDL_Renderer* mRenderer;
+    SDL_Texture* mTexture = nullptr;
+    SDL_BlendMode mBlend = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> mVertices;
+    std::vector<int> mIndices;
+    size_t mDrawCalls = 0;
+    size_t mTriangles = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/backend/sdl/AtlasIndex.h"
+#include "platform/backend/sdl/AtlasPacker.h"
+#include "platform/backend/sdl/SdlHandles.h"
+
+namespace platform {
+
+class Resources;
+struct SpriteInfo;
+
+// Where an image's pixels are on the GPU: a texture and the image's rectangle on it.
+struct TextureRegion {
+    SDL_Texture* texture = nullptr;
+    glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f}; // left top right bottom, fractions of the texture
+    glm::vec2 size{0.0f};                 // pixels
+};
+
+// The renderer's images: sprites of the library (from the baked atlas when its entry still
+// matches the sources, else rasterised on first use onto pages filled at run time), whole
+// images by resource path (UITexture), and the soft glow of lights. A sprite or image that
+// cannot be had is reported once and then drawn as nothing.
+class SpriteTextures {
+public:
+    SpriteTextures(SDL_Renderer* renderer, const Resources& resources,
+                   const std::vector<std::filesystem::path>& atlasFolders);
+    ~SpriteTextures();
+    SpriteTextures(const SpriteTextures&) = delete;
+    SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+    const TextureRegion* Sprite(const SpriteInfo& info);
+    // By resource path without extension ("Sprites/UI/Logo"), PNG or SVG.
+    const TextureRegion* Image(std::string_view path);
+    // A white disc fading to nothing at its rim, for additive glows.
+    const TextureRegion& Glow();
+
+    // Counts, for the log and tests.
+    size_t FromAtlas() const { return mFromAtlas; }
+    size_t Rasterised() const { return mRasterised; }
+    bool HasAtlas() const { return !mAtlasFolder.empty(); }
+
+private:
+    std::optional<TextureRegion> FromBakedAtlas(const SpriteInfo& info);
+    std::optional<TextureRegion> RasteriseOntoPage(const SpriteInfo& info);
+    SDL_Texture* AtlasPage(int page);
+
+    SDL_Renderer* mRenderer;
+    const Resources& mResources;
+    std::filesystem::path mAtlasFolder;
+    AtlasIndex mAtlas;
+    std::map<int, SdlTexture> mAtlasPages;
+    AtlasPacker mRuntimePacker;
+    std::vector<SdlTexture> mRuntimePages;
+    std::map<std::string, TextureRegion, std::less<>> mSprites;
+    std::set<std::string, std::less<>> mMissing;
+    std::vector<SdlTexture> mImageTextures;
+    std::map<std::string, std::optional<TextureRegion>, std::less<>> mImages;
+    SdlTexture mGlowTexture;
+    TextureRegion mGlow;
+    size_t mFromAtlas = 0;
+    size_t mRasterised = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,201 @@
+#include "platform/script/ScenarioScript.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+struct Grammar {
+    ScenarioStepKind kind;
+    int minWords; // words before the numbers (paths, names)
+    int maxWords; // -1: any number (state)
+    int minNumbers;
+    int maxNumbers;
+    const char* usage;
+};
+
+const std::map<std::string, Grammar, std::less<>>& Grammars() {
+    static const std::map<std::string, Grammar, std::less<>> steps{
+        {"wait", {ScenarioStepKind::Wait, 0, 0, 1, 1, "wait SECONDS"}},
+        {"frames", {ScenarioStepKind::Frames, 0, 0, 1, 1, "frames N"}},
+        {"tap", {ScenarioStepKind::Tap, 1, 1, 0, 0, "tap PATH"}},
+        {"press", {ScenarioStepKind::Press, 1, 1, 0, 0, "press PATH"}},
+        {"release", {ScenarioStepKind::Release, 0, 0, 0, 0, "release"}},
+        {"touch", {ScenarioStepKind::Touch, 0, 0, 2, 2, "touch X Y"}},
+        {"drag", {ScenarioStepKind::Drag, 0, 0, 4, 5, "drag X1 Y1 X2 Y2 [FRAMES]"}},
+        {"pinch", {ScenarioStepKind::Pinch, 0, 0, 4, 5, "pinch X Y FROM TO [FRAMES]"}},
+        {"key", {ScenarioStepKind::Key, 1, 1, 0, 0, "key NAME"}},
+        {"screenshot", {ScenarioStepKind::Screenshot, 1, 1, 0, 0, "screenshot FILE"}},
+        {"state", {ScenarioStepKind::State, 0, -1, 0, 0, "state [PATH...]"}},
+        {"quit", {ScenarioStepKind::Quit, 0, 0, 0, 1, "quit [CODE]"}},
+    };
+    return steps;
+}
+
+// Splits at white space; double quotes keep spaces in a word. False for an unclosed quote.
+bool Tokenise(std::string_view line, std::vector<std::string>& out) {
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+            ++i;
+        }
+        if (i >= line.size()) {
+            break;
+        }
+        std::string word;
+        if (line[i] == '"') {
+            size_t end = line.find('"', i + 1);
+            if (end == std::string_view::npos) {
+                return false;
+            }
+            word = std::string(line.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+                word += line[i++];
+            }
+        }
+        out.push_back(std::move(word));
+    }
+    return true;
+}
+
+bool ParseNumber(const std::string& s, float& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+bool IsWholeNumber(float v) {
+    return v == std::floor(v) && std::fabs(v) < 1e9f;
+}
+
+} // namespace
+
+std::string ScenarioScript::Where(const ScenarioStep& step) const {
+    return "Script " + mName + " line " + std::to_string(step.line) + " (" + step.text + ")";
+}
+
+std::optional<ScenarioScript> ScenarioScript::Parse(std::string_view text, std::string name,
+                                                    std::string& error) {
+    ScenarioScript script;
+    script.mName = std::move(name);
+    std::istringstream in{std::string(text)};
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') {
+            raw.pop_back();
+        }
+        size_t first = raw.find_first_not_of(" \t");
+        if (first == std::string::npos || raw[first] == '#') {
+            continue;
+        }
+        size_t last = raw.find_last_not_of(" \t");
+        ScenarioStep step{};
+        step.line = lineNo;
+        step.text = raw.substr(first, last - first + 1);
+        auto fail = [&](const std::string& reason) {
+            error = script.Where(step) + ": " + reason;
+            return std::nullopt;
+        };
+        std::vector<std::string> tokens;
+        if (!Tokenise(step.text, tokens)) {
+            return fail("a quote is not closed");
+        }
+        auto it = Grammars().find(tokens[0]);
+        if (it == Grammars().end()) {
+            return fail("unknown step \"" + tokens[0] + "\"");
+        }
+        const Grammar& g = it->second;
+        step.kind = g.kind;
+        size_t argCount = tokens.size() - 1;
+        if (g.minNumbers == 0 && g.maxNumbers == 0) {
+            if (static_cast<int>(argCount) < g.minWords ||
+                (g.maxWords >= 0 && static_cast<int>(argCount) > g.maxWords)) {
+                return fail(std::string("expected ") + g.usage);
+            }
+            step.words.assign(tokens.begin() + 1, tokens.end());
+        } else {
+            if (static_cast<int>(argCount) < g.minNumbers ||
+                static_cast<int>(argCount) > g.maxNumbers) {
+                return fail(std::string("expected ") + g.usage);
+            }
+            for (size_t i = 1; i < tokens.size(); ++i) {
+                float v = 0.0f;
+                if (!ParseNumber(tokens[i], v)) {
+                    return fail("\"" + tokens[i] + "\" is not a number; expected " + g.usage);
+                }
+                step.numbers.push_back(v);
+            }
+        }
+        switch (step.kind) {
+        case ScenarioStepKind::Wait:
+            if (step.numbers[0] < 0.0f) {
+                return fail("the seconds must not be negative");
+            }
+            break;
+        case ScenarioStepKind::Frames:
+            if (step.numbers[0] < 0.0f || !IsWholeNumber(step.numbers[0])) {
+                return fail("the frame count must be a whole number, 0 or more");
+            }
+            step.frames = static_cast<int>(step.numbers[0]);
+            break;
+        case ScenarioStepKind::Drag:
+        case ScenarioStepKind::Pinch:
+            step.frames = 10;
+            if (step.numbers.size() == 5) {
+                if (step.numbers[4] < 1.0f || !IsWholeNumber(step.numbers[4])) {
+                    return fail("the frame count must be a whole number, 1 or more");
+                }
+                step.frames = static_cast<int>(step.numbers[4]);
+            }
+            if (step.kind == ScenarioStepKind::Pinch &&
+                (step.numbers[2] <= 0.0f || step.numbers[3] <= 0.0f)) {
+                return fail("the distances between the fingers must be above 0");
+            }
+            break;
+        case ScenarioStepKind::Quit:
+            if (!step.numbers.empty() && (step.numbers[0] < 0.0f || step.numbers[0] > 255.0f ||
+                                          !IsWholeNumber(step.numbers[0]))) {
+                return fail("the exit code must be a whole number from 0 to 255");
+            }
+            break;
+        case ScenarioStepKind::Screenshot: {
+            std::string ext = std::filesystem::path(step.words[0]).extension().string();
+            for (char& c : ext) {
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+            if (ext != ".png" && ext != ".jpg" && ext != ".jpeg") {
+                return fail("the screenshot file must end in .png or .jpg");
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        script.mSteps.push_back(std::move(step));
+    }
+    return script;
+}
+
+std::optional<ScenarioScript> ScenarioScript::Load(const std::filesystem::path& file,
+                                                   std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "Script " + file.string() + " cannot be read";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), error);
+}
+
+} // namespace platform
