@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include "platform/Engine.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "prefs/TempFolder.h"
+
+using namespace platform;
+
+namespace {
+
+// A window without a display: SDL's offscreen video driver, the software renderer, and the
+// dummy sound driver. Framebuffer acceleration would load Mesa's EGL, whose allocations
+// LeakSanitizer reports once the library is unloaded.
+struct Fixture {
+    test::TempFolder dir;
+    std::unique_ptr<Engine> engine;
+    SdlBackend* backend = nullptr;
+    MemoryPreferenceStore* prefs = nullptr;
+
+    explicit Fixture(std::optional<glm::ivec2> window = glm::ivec2(640, 360),
+                     std::vector<std::pair<std::string, int>> stored = {}) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        std::filesystem::create_directories(dir.Path() / "Sprites");
+        std::ofstream(dir.Path() / "Sprites" / "block.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
+            << R"(<rect width="32" height="32" fill="#ffffff"/></svg>)";
+        // Left half dark, right half white: shows where a scrolled texture starts.
+        std::ofstream(dir.Path() / "Sprites" / "halves.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
+            << R"(<rect width="16" height="32" fill="#000000"/>)"
+            << R"(<rect x="16" width="16" height="32" fill="#ffffff"/></svg>)";
+        std::ofstream(dir.Path() / "Sprites" / "T.sprites.xml")
+            << R"(<sprites><sprite name="Block" file="block.svg" ppu="32"/>)"
+            << R"(<sprite name="Halves" file="halves.svg" ppu="32"/></sprites>)";
+
+        SdlBackendOptions options;
+        options.windowSize = window;
+        options.renderDriver = "software";
+        options.vsync = false;
+        options.fpsCap = 0;
+        std::string error;
+        auto b = SdlBackend::Create(options, error);
+        if (!b) {
+            ADD_FAILURE() << error;
+            return;
+        }
+        backend = b.get();
+        auto store = std::make_unique<MemoryPreferenceStore>();
+        for (const auto& [key, value] : stored) {
+            store->SetInt(key, value);
+        }
+        prefs = store.get();
+        EngineOptions eo;
+        eo.resourceRoot = dir.Path();
+        eo.prefs = std::move(store);
+        eo.backend = std::move(b);
+        engine = std::make_unique<Engine>(std::move(eo));
+    }
+
+    // A camera showing 2 world units above and below its centre, on a grey ground.
+    void AddCamera() {
+        GameObject* cam = engine->CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        auto* c = cam->AddComponent<Camera>();
+        c->SetOrthographicSize(2.0f);
+        c->SetBackgroundColor({0.5f, 0.5f, 0.5f, 1.0f});
+    }
+    SpriteRenderer* AddSprite(const std::string& sprite, glm::vec3 at, glm::vec4 color) {
+        GameObject* o = engine->CreateObject(sprite);
+        o->GetTransform().SetPosition(at);
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->SetSprite(sprite);
+        r->SetColor(color);
+        return r;
+    }
+
+    // The screenshot's pixel at x, y from the top left.
+    glm::ivec3 Pixel(const std::string& file, int x, int y) {
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(file.c_str()),
+                                                                    SDL_FreeSurface);
+        if (!loaded) {
+            ADD_FAILURE() << "cannot read " << file;
+            return glm::ivec3(-1);
+        }
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> s(
+            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
+        const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 3;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+void ExpectNear(glm::ivec3 got, glm::ivec3 want, const char* what) {
+    EXPECT_LE(glm::abs(got - want).x, 40) << what;
+    EXPECT_LE(glm::abs(got - want).y, 40) << what;
+    EXPECT_LE(glm::abs(got - want).z, 40) << what;
+}
+
+SDL_Event WindowEvent(Uint8 which) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = which;
+    return e;
+}
+
+} // namespace
+
+TEST(SdlBackend, DrawsTintedSpritesNearestOnTopAndScreenshotsByExtension) {
+    Fixture f;
+    ASSERT_TRUE(f.engine);
+    f.AddCamera();
+    // 640x360 shows 90 pixels a unit; a 1-unit block is 90 pixels wide.
+    f.AddSprite("Block", {-2.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    // The far blue block is created last but drawn first.
+    f.AddSprite("Block", {0.3f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 1.0f});
+    f.AddSprite("Block", {0.0f, 0.0f, 2.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+    // Half transparent white over the ground.
+    f.AddSprite("Block", {2.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.5f});
+    f.engine->RunFrame();
+    EXPECT_EQ(f.engine->GetScreen().width, 640);
+
+    std::string png = (f.dir.Path() / "shot.png").string();
+    ASSERT_TRUE(f.engine->SaveScreenshot(png));
+    ExpectNear(f.Pixel(png, 140, 180), {255, 0, 0}, "red block");
+    ExpectNear(f.Pixel(png, 320 - 30, 180), {0, 0, 255}, "blue block, left of the yellow");
+    ExpectNear(f.Pixel(png, 320 + 10, 180), {255, 255, 0}, "yellow over blue");
+    ExpectNear(f.Pixel(png, 500, 180), {191, 191, 191}, "half transparent white");
+    ExpectNear(f.Pixel(png, 10, 10), {128, 128, 128}, "ground");
+
+    std::string jpg = (f.dir.Path() / "test.JPG").string();
+    EXPECT_TRUE(f.engine->SaveScreenshot(jpg));
+    ExpectNear(f.Pixel(jpg, 140, 180), {255, 0, 0}, "red block in the JPG");
+
+    LogCapture log;
+    EXPECT_FALSE(f.engine->SaveScreenshot((f.dir.Path() / "shot.bmp").string()));
+    EXPECT_TRUE(log.Contains("must end in .png or .jpg"));
+}
+
+TEST(SdlBackend, TextureOffsetScrollsAndAdditiveBrightens) {
+    Fixture f;
+    ASSERT_TRUE(f.engine);
+    f.AddCamera();
+    f.AddSprite("Halves", {-1.0f, 0.0f, 0.0f}, glm::vec4(1.0f));
+    // Scrolled by half: the white half now shows on the left.
+    f.AddSprite("Halves", {1.0f, 0.0f, 0.0f}, glm::vec4(1.0f))->SetTextureOffset({0.5f, 0.0f});
+    SpriteRenderer* glow = f.AddSprite("Block", {0.0f, 1.5f, 0.0f}, {0.25f, 0.0f, 0.0f, 1.0f});
+    glow->SetAdditive(true);
+    LogCapture log;
+    f.AddSprite("NoSuchSprite", {0.0f, -1.5f, 0.0f}, glm::vec4(1.0f));
+    f.engine->RunFrame();
+    f.engine->RunFrame();
+    std::string png = (f.dir.Path() / "shot.png").string();
+    ASSERT_TRUE(f.engine->SaveScreenshot(png));
+    ExpectNear(f.Pixel(png, 230 - 20, 180), {0, 0, 0}, "plain: dark half left");
+    ExpectNear(f.Pixel(png, 230 + 20, 180), {255, 255, 255}, "plain: white half right");
+    ExpectNear(f.Pixel(png, 410 - 20, 180), {255, 255, 255}, "scrolled: white half left");
+    ExpectNear(f.Pixel(png, 410 + 20, 180), {0, 0, 0}, "scrolled: dark half right");
+    ExpectNear(f.Pixel(png, 320, 45), {192, 128, 128}, "additive red over grey");
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "an unknown sprite is reported once";
+    EXPECT_TRUE(log.Contains("NoSuchSprite"));
+}
+
+TEST(SdlBackend, FocusLossPausesAndMutesUnlessTheGamePausedItself) {
+    Fixture f;
+    ASSERT_TRUE(f.engine);
+    Time& time = f.engine->GetTime();
+    AudioDevice& audio = f.engine->GetAudio();
+    time.SetTimeScale(1.5f);
+    f.backend->HandleEvent(*f.engine, WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_EQ(time.TimeScale(), 0.0f);
+    EXPECT_TRUE(audio.IsMuted());
+    f.backend->HandleEvent(*f.engine, WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    f.backend->HandleEvent(*f.engine, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(time.TimeScale(), 1.5f) << "the time scale from before, even after two losses";
+    EXPECT_FALSE(audio.IsMuted());
+
+    // The game's own pause stays, during the loss and after it.
+    time.SetTimeScale(0.0f);
+    f.backend->HandleEvent(*f.engine, WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_FALSE(f.backend->IsFocusPaused());
+    f.backend->HandleEvent(*f.engine, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(time.TimeScale(), 0.0f);
+    EXPECT_FALSE(audio.IsMuted());
+}
+
+TEST(SdlBackend, WindowOpensAtTheRememberedSizeAndRemembersANewOne) {
+    Fixture f(std::nullopt, {{SdlBackend::WidthKey, 800}, {SdlBackend::HeightKey, 500}});
+    ASSERT_TRUE(f.engine);
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(f.backend->Window(), &w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 500);
+    EXPECT_EQ(f.engine->GetScreen().height, 500);
+
+    SDL_SetWindowSize(f.backend->Window(), 900, 600);
+    // The size is written once it has stayed put for a moment of real time.
+    auto start = std::chrono::steady_clock::now();
+    while (f.prefs->GetInt(SdlBackend::WidthKey) != 900 &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        f.engine->RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(f.prefs->GetInt(SdlBackend::WidthKey), 900);
+    EXPECT_EQ(f.prefs->GetInt(SdlBackend::HeightKey), 600);
+    EXPECT_EQ(f.engine->GetScreen().width, 900);
+}
+
+TEST(SdlBackend, AGivenWindowSizeWinsOverTheRememberedOne) {
+    Fixture f(glm::ivec2(700, 400), {{SdlBackend::WidthKey, 800}, {SdlBackend::HeightKey, 500}});
+    ASSERT_TRUE(f.engine);
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(f.backend->Window(), &w, &h);
+    EXPECT_EQ(glm::ivec2(w, h), glm::ivec2(700, 400));
+}
