@@ -77,7 +77,15 @@ def make_backdrops():
     lib.prune("Backdrops")
 
 
-GROUPS = {"Units": make_units, "Castles": make_castles, "Backdrops": make_backdrops}
+def make_maps():
+    import maps
+    lib = Library("Maps")
+    maps.build(lib)
+    lib.write()
+    lib.prune("Maps")
+
+
+GROUPS = {"Units": make_units, "Castles": make_castles, "Backdrops": make_backdrops, "Map": make_maps}
 
 
 def main(argv):

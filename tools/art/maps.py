@@ -1,0 +1,416 @@
+"""The battle maps of the three chapters and their stage flags.
+
+Each chapter's map is one long landscape cut into tiles "Map{chapter}_{column}_{row}" (20 x 20
+world units each, pivot at the bottom left), covering the area the map camera may show (its
+centre stays within x -9.22 ... 93.08 and y -8.8 ... 11.57). A trail winds through it past the
+42 stages; the landscape along it follows the looks of the stages it leads to (chapter 1: green
+fields, forest, orc fortress; chapter 2: forest, fortress, ashen wastes; chapter 3: ashen wastes,
+then hell). All three chapters share one layout: stage n stands at STAGES[n - 1], and the trail
+piece that leads to stage n is the sprite "MapPath{n}" (the scene's `Paths` element n - 2).
+
+Flags: "StageFlag" (not yet won), "Grey", "Red" and "Gold" (won in chapter 1, 2 and 3), each with
+its pressed form + "_yellow", and "FlagBase" for the flag's "Down" child. The map raises a won
+flag by (+0.25, +d) and lowers "Down" by the same, d = 0.5 for "Grey" and "Red" and 0.8 for
+"Gold"; the pivots of the won flags sit that far above and right of their pole's foot, so every
+pole still stands on its base.
+"""
+
+import bisect
+import math
+import os
+import random
+
+import palette as P
+import scenery as S
+from library import ROOT, _write
+from svg import OUTLINE, Doc, Mat, blob, circle, ellipse, group, line, path, poly, rect, shade, star_pts
+
+PPU = 50
+TILE = 20.0
+AREA = (-20.0, -15.0, 120.0, 25.0)   # x0, y0, x1, y1 in world units
+FLAG_PPU = 100
+
+
+# ------------------------------------------------------------------ the layout
+
+def trail_curve(x):
+    return 7.0 * math.sin((x - 13.0) / 2.5 + 3.2)
+
+
+def trail_points(step=0.02):
+    x0, x1 = 13.0, 95.0
+    n = int((x1 - x0) / step)
+    return [(x0 + (x1 - x0) * i / n, trail_curve(x0 + (x1 - x0) * i / n)) for i in range(n + 1)]
+
+
+def stage_layout():
+    """Stage positions at equal steps along the trail, and the trail cut between them."""
+    pts = trail_points()
+    acc = [0.0]
+    for a, b in zip(pts, pts[1:]):
+        acc.append(acc[-1] + math.hypot(b[0] - a[0], b[1] - a[1]))
+    total = acc[-1]
+    idx = [min(bisect.bisect_left(acc, total * k / 41), len(pts) - 1) for k in range(42)]
+    stages = [pts[i] for i in idx]
+    pieces = [pts[idx[k - 1]:idx[k] + 1] for k in range(1, 42)]   # piece k-1 leads to stage k+1
+    return stages, pieces, pts
+
+
+STAGES, PIECES, TRAIL = stage_layout()
+
+# the looks along the trail per chapter: (first stage number, look)
+LOOKS = {1: ((1, "fields"), (15, "forest"), (29, "fortress")),
+         2: ((1, "forest"), (15, "fortress"), (29, "ashen")),
+         3: ((1, "ashen"), (15, "hell"))}
+
+GROUND = {"fields": ("#8bc34a", "#6fa83a"), "forest": ("#5a9a44", "#437a32"),
+          "fortress": ("#c49a64", "#a67c4c"), "ashen": ("#948884", "#7a6e6a"), "hell": ("#6a2226", "#4a1418")}
+SEA = {"fields": ("#4a90c8", "#7ab4e0"), "forest": ("#3f7fae", "#6aa2c8"), "fortress": ("#c9a26a", "#e0c08a"),
+       "ashen": ("#5a5052", "#7a6e70"), "hell": ("#e0561e", "#ffb04a")}
+
+
+def region_bounds(chapter):
+    """x of the borders between the looks: halfway between the stages either side."""
+    out = []
+    for first, look in LOOKS[chapter]:
+        if first == 1:
+            out.append((AREA[0] - 10, look))
+        else:
+            a, b = STAGES[first - 2], STAGES[first - 1]
+            out.append(((a[0] + b[0]) / 2, look))
+    return out
+
+
+def look_at(chapter, x, wobble=0.0):
+    bounds = region_bounds(chapter)
+    look = bounds[0][1]
+    for bx, lk in bounds:
+        if x + wobble >= bx:
+            look = lk
+    return look
+
+
+def dist_to_trail(x, y):
+    best = 1e9
+    i = bisect.bisect_left([p[0] for p in TRAIL[::25]], x) * 25
+    for p in TRAIL[max(0, i - 300):i + 300:5]:
+        best = min(best, math.hypot(p[0] - x, p[1] - y))
+    return best
+
+
+# ------------------------------------------------------------------ decorations (world units)
+
+def deco(look, x, y, rng, k):
+    """One decoration at world (x, y) in pixels of the map, with its half width and height."""
+    X, Y = x * PPU, y * PPU
+    s = PPU / 50.0
+    if look == "fields":
+        r = rng.random()
+        if r < 0.5:
+            return S.round_tree(X, Y, 22 * s, "#4f9a2e", "#2f6a1a"), 1.0, 1.8
+        if r < 0.75:
+            return S.bush(X, Y, 14 * s, "#5aa832", "#357a1e"), 0.8, 0.6
+        if r < 0.92:
+            return [e for j in range(4) for e in S.flower(X + rng.uniform(-30, 30), Y + rng.uniform(-12, 12), 5,
+                                                          rng.choice(["#ffffff", "#ffd84a", "#ff8ab0"]))], 0.8, 0.4
+        # a cottage
+        return ([rect(X - 24, Y, 48, 32, 2, fill="#efe2c4", sw=2.5),
+                 poly([(X - 30, Y + 30), (X, Y + 56), (X + 30, Y + 30)], fill="#c0392b", sw=2.5),
+                 rect(X - 6, Y, 12, 18, 1, fill="#8d5f37", sw=2)], 0.8, 1.2)
+    if look == "forest":
+        if rng.random() < 0.8:
+            h = rng.uniform(60, 95) * s
+            return S.pine(X, Y, h, rng.choice(["#2f6a3a", "#3a7a44", "#2a5e34"]), "#1d3f26", sw=2.5), 0.7, h / PPU
+        return S.bush(X, Y, 14 * s, "#3f7a30", "#2a5a20"), 0.8, 0.6
+    if look == "fortress":
+        r = rng.random()
+        if r < 0.45:
+            return S.rock(X, Y, rng.uniform(12, 22) * s, "#8a6446", rng, sw=2.5), 0.7, 0.6
+        if r < 0.7:
+            w, h = rng.uniform(30, 50), rng.uniform(40, 70)
+            return ([poly([(X - w, Y), (X - w * 0.7, Y + h), (X + w * 0.7, Y + h), (X + w, Y)], fill="#b86a42",
+                          stroke="#7a4428", sw=2.5),
+                     rect(X - w * 0.7, Y + h - 8, w * 1.4, 7, 1, fill="#d9905e", stroke="none")], w / PPU, h / PPU)
+        if r < 0.88:
+            return ([path(f"M{X - 26} {Y} L{X - 22} {Y + 34} L{X} {Y + 52} L{X + 22} {Y + 34} L{X + 26} {Y} Z",
+                          fill="#8a5a33", sw=2.5),
+                     rect(X - 7, Y, 14, 16, 1, fill="#2a1c15", stroke="none"),
+                     *S.tusk(X - 20, Y + 30, 18, flip=True), *S.tusk(X + 20, Y + 30, 18)], 0.6, 1.1)
+        return S.dead_tree(X, Y, 50 * s, "#5e3d22"), 0.5, 1.0
+    if look == "ashen":
+        r = rng.random()
+        if r < 0.4:
+            return S.dead_tree(X, Y, rng.uniform(40, 60) * s, "#3e3236"), 0.6, 1.2
+        if r < 0.8:
+            return S.rock(X, Y, rng.uniform(10, 20) * s, "#6a5c58", rng, sw=2.5), 0.6, 0.5
+        hh = rng.uniform(50, 80)
+        return ([rect(X - 10, Y, 20, hh, 2, fill="#9a8c84", sw=2.5),
+                 poly([(X - 12, Y + hh), (X - 4, Y + hh + 10), (X + 6, Y + hh + 3), (X + 12, Y + hh)],
+                      fill="#9a8c84", sw=2.5)], 0.3, (hh + 10) / PPU)
+    # hell
+    r = rng.random()
+    if r < 0.45:
+        return S.spike(X, Y, rng.uniform(14, 22), rng.uniform(40, 70), "#221827", sw=2.5,
+                       lean=rng.uniform(-8, 8)), 0.4, 1.4
+    if r < 0.7:
+        return ([ellipse(X, Y, 36, 12, fill="#ff7a1e", stroke="#2a0c12", sw=3),
+                 ellipse(X - 6, Y + 2, 18, 5, fill="#ffd27a", stroke="none")], 0.8, 0.3)
+    if r < 0.88:
+        return S.flame(X, Y, rng.uniform(24, 36)), 0.4, 0.8
+    return S.skull(X, Y + 8, 11, "#d8ccb8", sw=2.2), 0.3, 0.5
+
+
+def landmark(look, x, y):
+    """A big feature at a region's heart, away from the trail."""
+    X, Y = x * PPU, y * PPU
+    if look == "fields":
+        return ([rect(X - 60, Y, 120, 70, 3, fill="#dfe7f0", sw=3), rect(X - 20, Y, 40, 110, 3, fill="#dfe7f0", sw=3),
+                 *S.cone_roof(X, Y + 110, 40, 50, P.HUMAN["blue"], OUTLINE, finial=P.HUMAN["gold"]),
+                 *S.merlons(X - 64, Y + 70, 128, 5, 12, "#dfe7f0", sw=3),
+                 *S.arch_gate(X - 30, Y, 24, 40, P.HUMAN["wood"], P.HUMAN["steel_dark"], sw=2.5)])
+    if look == "forest":
+        return [e for k in range(7) for e in S.pine(X - 90 + k * 30, Y + (k % 2) * 12, 120 + (k % 3) * 20,
+                                                     "#24502e", "#143820", sw=3)]
+    if look == "fortress":
+        out = []
+        xx = X - 100
+        while xx < X + 100:
+            out.append(poly([(xx, Y), (xx, Y + 50), (xx + 8, Y + 64), (xx + 16, Y + 50), (xx + 16, Y)],
+                            fill="#8a5a33", sw=2.5))
+            xx += 15
+        out += [rect(X - 14, Y, 28, 120, 3, fill="#6b4526", sw=3),
+                poly([(X - 30, Y + 118), (X, Y + 160), (X + 30, Y + 118)], fill="#8a5a33", sw=3),
+                *S.skull(X, Y + 90, 12)]
+        return out
+    if look == "ashen":
+        return [poly([(X - 140, Y), (X - 30, Y + 170), (X + 30, Y + 170), (X + 140, Y)], fill="#5a4a4e", sw=3),
+                poly([(X - 30, Y + 170), (X - 12, Y + 140), (X + 4, Y + 160), (X + 30, Y + 170)], fill="#ff7a2a",
+                     stroke="none"),
+                *[circle(X + 10 * math.sin(k), Y + 190 + k * 34, 24 + k * 8, fill="#4a4044", stroke="none",
+                         op=0.7 - k * 0.1) for k in range(5)]]
+    return [poly([(X - 40, Y), (X - 30, Y + 200), (X, Y + 250), (X + 30, Y + 200), (X + 40, Y)], fill="#221827", sw=3),
+            *S.window(X, Y + 120, 16, 28, glow="#ff8a2a"),
+            path(f"M{X - 30} {Y + 190} Q{X - 80} {Y + 210} {X - 70} {Y + 250} Q{X - 60} {Y + 215} {X - 26} {Y + 205} Z",
+                 fill=P.DEVIL["bone_dark"], sw=2.5),
+            path(f"M{X + 30} {Y + 190} Q{X + 80} {Y + 210} {X + 70} {Y + 250} Q{X + 60} {Y + 215} {X + 26} {Y + 205} Z",
+                 fill=P.DEVIL["bone_dark"], sw=2.5)]
+
+
+# ------------------------------------------------------------------ one chapter
+
+def chapter_items(chapter):
+    """Everything on the chapter's map as (x0, y0, x1, y1 world bbox, sort key, elements)."""
+    rng = random.Random(f"map{chapter}")
+    items = []
+    x0, y0, x1, y1 = AREA
+    bounds = region_bounds(chapter)
+    # ground of each look, with a wavy border
+    edges = [b[0] for b in bounds[1:]] + [x1 + 10]
+    prev = x0 - 10
+    for (bx, look), ex in zip(bounds, edges):
+        left, right = max(prev, x0 - 1), min(ex, x1 + 1)
+        col, dark = GROUND[look]
+        n = 40
+        # a ragged border, so one look frays into the next
+        pts = [(right + 1.6 * math.sin(i * 0.55 + bx) + 0.6 * math.sin(i * 1.7), y0 - 1 + (y1 - y0 + 2) * i / n)
+               for i in range(n + 1)]
+        # each look's ground runs from the far left to its own border; the later looks lie
+        # underneath, so every border keeps its ragged edge
+        d = f"M{(x0 - 2) * PPU:.1f} {(y0 - 1) * PPU:.1f} " + " ".join(
+            f"L{x * PPU:.1f} {y * PPU:.1f}" for x, y in pts) + f" L{(x0 - 2) * PPU:.1f} {(y1 + 1) * PPU:.1f} Z"
+        items.append((x0 - 2, y0 - 1, right + 2, y1 + 1, -1e9 - len(items), [path(d, fill=col, stroke="none")]))
+        # soft darker patches
+        for k in range(int((right - left) * 1.2)):
+            px_, py_ = rng.uniform(left, right), rng.uniform(y0, y1)
+            rx, ry = rng.uniform(1.0, 3.0), rng.uniform(0.4, 1.0)
+            items.append((px_ - rx, py_ - ry, px_ + rx, py_ + ry, -1e8,
+                          [ellipse(px_ * PPU, py_ * PPU, rx * PPU, ry * PPU, fill=dark, stroke="none", op=0.45)]))
+        prev = ex
+    # the sea (or lava, or sand) along the bottom and a mountain wall along the top
+    for k in range(int(x1 - x0) // 4 + 2):
+        x = x0 + k * 4
+        look = look_at(chapter, x)
+        col, light = SEA[look]
+        yb = -11.0 + 0.6 * math.sin(k * 0.9)
+        items.append((x - 3, y0 - 1, x + 3, yb + 0.5, -5e7,
+                      [ellipse(x * PPU, (yb - 3) * PPU, 3.2 * PPU, 3.4 * PPU, fill=col, stroke="none"),
+                       path(f"M{(x - 1.2) * PPU:.1f} {(yb - 1.2) * PPU:.1f} q{0.6 * PPU:.1f} {0.3 * PPU:.1f} "
+                            f"{1.2 * PPU:.1f} 0 q{0.6 * PPU:.1f} -{0.3 * PPU:.1f} {1.2 * PPU:.1f} 0", fill="none",
+                            stroke=light, sw=4)]))
+        peak = 15.0 + 2.0 * math.sin(k * 1.3) + rng.uniform(0, 1.5)
+        mcol = {"fields": "#8fa8c0", "forest": "#6f8a7a", "fortress": "#a0603c", "ashen": "#5a4c50",
+                "hell": "#2a0c12"}[look]
+        items.append((x - 4, 12, x + 4, peak + 0.5, -4e7 + k,
+                      [poly([((x - 4.2) * PPU, 11.5 * PPU), (x * PPU, peak * PPU), ((x + 4.2) * PPU, 11.5 * PPU)],
+                            fill=mcol, stroke=OUTLINE, sw=3),
+                       poly([((x - 1.0) * PPU, (peak - 1.1) * PPU), (x * PPU, peak * PPU),
+                             ((x + 1.0) * PPU, (peak - 1.1) * PPU)], fill="#f4f4f4" if look in ("fields", "forest")
+                            else shade(mcol, 0.2), stroke="none")]))
+        items.append((x - 4, 8, x + 4, 13, -3e7 + k,
+                      [ellipse(x * PPU, 11.0 * PPU, 4.4 * PPU, 1.6 * PPU, fill=GROUND[look][1], stroke="none")]))
+    # the trail: a dark rim and a light bed
+    d = "M" + " L".join(f"{x * PPU:.1f} {y * PPU:.1f}" for x, y in TRAIL[::10])
+    items.append((13 - 1, -8, 95 + 1, 8, -1e6, [path(d, fill="none", stroke="#5e4630", sw=0.85 * PPU, op=0.55),
+                                               path(d, fill="none", stroke="#e6cf9a", sw=0.6 * PPU, op=0.8)]))
+    # landmarks in each region, above or below the trail
+    for (bx, look), ex in zip(bounds, edges):
+        lo, hi = max(bx, 13.0), min(ex, 95.0)
+        for k in range(2):
+            x = lo + (hi - lo) * (0.3 + 0.4 * k)
+            y = 9.5 if k == 0 else -9.0
+            items.append((x - 3, y, x + 3, y + 5, -y, landmark(look, x, y)))
+    marks = []
+    for (bx, look), ex in zip(bounds, edges):
+        lo, hi = max(bx, 13.0), min(ex, 95.0)
+        marks += [(lo + (hi - lo) * 0.3, 9.5), (lo + (hi - lo) * 0.7, -9.0)]
+
+    def near_landmark(x, y):
+        return any(abs(x - mx) < 3.5 and my - 0.8 < y < my + 5 for mx, my in marks)
+
+    # scattered decorations on a jittered grid, kept off the trail and the landmarks
+    step = 2.2
+    gy = y0
+    while gy < 12:
+        gx = x0
+        while gx < x1:
+            x, y = gx + rng.uniform(0, step), gy + rng.uniform(0, step)
+            if dist_to_trail(x, y) > 1.5 and -10 < y < 11.5 and not near_landmark(x, y):
+                look = look_at(chapter, x, rng.uniform(-1.8, 1.8))
+                els, hw, hh = deco(look, x, y, rng, 0)
+                items.append((x - hw - 0.2, y - 0.3, x + hw + 0.2, y + hh + 0.3, -y, els))
+            gx += step
+        gy += step
+    items.sort(key=lambda t: t[4])
+    return items
+
+
+def tile_doc(items, col, row):
+    tx, ty = AREA[0] + col * TILE, AREA[1] + row * TILE
+    size = int(TILE * PPU)
+    doc = Doc(size, size)
+    m = Mat.translate(-tx * PPU, -ty * PPU)
+    els = [e for (a, b, c, d, _k, es) in items if c >= tx and a <= tx + TILE and d >= ty and b <= ty + TILE
+           for e in es]
+    doc.add(group(els, m))
+    return doc, (tx, ty)
+
+
+def path_piece(lib, n, pts):
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    m = 0.3
+    bx0, by0, bx1, by1 = min(xs) - m, min(ys) - m, max(xs) + m, max(ys) + m
+    w, h = (bx1 - bx0) * PPU, (by1 - by0) * PPU
+    doc = Doc(max(8, w), max(8, h))
+    # footprints of the march: short dashes along the piece, skipping the flags' ends
+    acc = [0.0]
+    for a, b in zip(pts, pts[1:]):
+        acc.append(acc[-1] + math.hypot(b[0] - a[0], b[1] - a[1]))
+    total = acc[-1]
+    els = []
+    t = 0.75
+    while t < total - 0.75:
+        i = bisect.bisect_left(acc, t)
+        j = bisect.bisect_left(acc, min(total, t + 0.28))
+        a, b = pts[min(i, len(pts) - 1)], pts[min(j, len(pts) - 1)]
+        seg = ((a[0] - bx0) * PPU, (a[1] - by0) * PPU, (b[0] - bx0) * PPU, (b[1] - by0) * PPU)
+        els.append(line(*seg, stroke=OUTLINE, sw=10))
+        els.append(line(*seg, stroke="#fff1c2", sw=5.5))
+        t += 0.55
+    doc.add(els)
+    cx, cy = (bx0 + bx1) / 2, (by0 + by1) / 2
+    lib.sprite(f"MapPath{n}", doc, f"Maps/path_{n}.svg", PPU, (0.5, 0.5))
+    return cx, cy
+
+
+# ------------------------------------------------------------------ flags
+
+FLAG_LOOK = {"StageFlag": ("#3d8fe0", "#215a9c", 0.0), "Grey": ("#a8a8a8", "#5c5c5c", 0.5),
+             "Red": ("#d9453a", "#8c241d", 0.5), "Gold": ("#ffcf3a", "#c08a12", 0.8)}
+
+
+def flag_doc(name, pressed):
+    col, dark, lift = FLAG_LOOK[name]
+    w, h = 140, 220
+    foot_x, foot_y = 40, 14
+    doc = Doc(w, h)
+    out = []
+    if pressed:
+        out.append(ellipse(foot_x + 30, foot_y + 90, 66, 96, fill="#ffe46b", stroke="none", op=0.45))
+    pole_top = foot_y + 190
+    out.append(line(foot_x, foot_y, foot_x, pole_top, stroke=OUTLINE, sw=9))
+    out.append(line(foot_x, foot_y, foot_x, pole_top, stroke="#8d5f37", sw=5))
+    out.append(circle(foot_x, pole_top + 4, 7, fill="#ffcf3a" if name != "Grey" else "#d0d0d0", sw=2.5))
+    fl = path(f"M{foot_x} {pole_top - 6} Q{foot_x + 45} {pole_top + 6} {foot_x + 90} {pole_top - 4} "
+              f"L{foot_x + 74} {pole_top - 34} L{foot_x + 92} {pole_top - 66} Q{foot_x + 45} {pole_top - 56} "
+              f"{foot_x} {pole_top - 66} Z", fill=col if not pressed else shade(col, 0.25), sw=3.5)
+    out.append(fl)
+    out.append(path(f"M{foot_x + 4} {pole_top - 14} Q{foot_x + 45} {pole_top - 4} {foot_x + 80} {pole_top - 12}",
+                    fill="none", stroke=shade(col, 0.35), sw=3))
+    cx, cy = foot_x + 40, pole_top - 34
+    if name == "StageFlag":
+        # crossed swords: a battle waits here
+        for s in (-1, 1):
+            out.append(line(cx - 14 * s, cy - 14, cx + 14 * s, cy + 14, stroke=OUTLINE, sw=7))
+            out.append(line(cx - 14 * s, cy - 14, cx + 14 * s, cy + 14, stroke="#eef3f8", sw=3.5))
+            out.append(line(cx - 14 * s - 4, cy - 8, cx - 14 * s + 6 * s, cy - 18, stroke=OUTLINE, sw=4))
+    elif name == "Gold":
+        out.append(poly([(cx - 18, cy - 12), (cx - 20, cy + 10), (cx - 9, cy), (cx, cy + 14), (cx + 9, cy),
+                         (cx + 20, cy + 10), (cx + 18, cy - 12)], fill="#fff3b0", stroke=dark, sw=2.5))
+    else:
+        out.append(poly(star_pts(cx, cy, 17, 7.5, 5), fill="#ffffff" if name == "Red" else "#eeeeee",
+                        stroke=dark, sw=2.5))
+    if pressed:
+        out.append(path(f"M{foot_x + 10} {pole_top - 20} L{foot_x + 26} {pole_top - 8}", fill="none",
+                        stroke="#ffffff", sw=4, op=0.8))
+    doc.add(out)
+    # pivot: the pole's foot, moved up and right by the lift the map gives a won flag
+    lift_px = lift * FLAG_PPU
+    return doc, ((foot_x + 0.25 * FLAG_PPU * (lift > 0)) / w, (foot_y + lift_px) / h)
+
+
+def flags(lib):
+    for name in FLAG_LOOK:
+        for pressed in (False, True):
+            doc, piv = flag_doc(name, pressed)
+            sname = name + ("_yellow" if pressed else "")
+            lib.sprite(sname, doc, f"Maps/flag_{sname}.svg", FLAG_PPU, piv)
+    doc = Doc(120, 50)
+    doc.add(ellipse(60, 22, 54, 18, fill="#000000", stroke="none", op=0.25))
+    doc.add(ellipse(60, 26, 46, 15, fill="#9a8c84", sw=3))
+    doc.add(ellipse(54, 30, 28, 7, fill="#c4b8b0", stroke="none"))
+    lib.sprite("FlagBase", doc, "Maps/flag_base.svg", FLAG_PPU, (40 / 120, 26 / 50))
+
+
+def build(lib):
+    notes = ["# Chapter maps (generated by tools/art/make-art.py)", "",
+             f"Tiles \"Map{{chapter}}_{{column}}_{{row}}\", {TILE:g} x {TILE:g} world units, {int(TILE * PPU)} px "
+             f"(ppu {PPU}), pivot at the bottom left: tile (column, row) stands at "
+             f"({AREA[0]:g} + {TILE:g} x column, {AREA[1]:g} + {TILE:g} x row). Made for a map camera of "
+             "orthographic size about 5.", "",
+             "Stage n (1 ... 42) and its flag: the stage object at the position below; its child \"Flag\" "
+             "(sprite \"StageFlag\", box 2.5 x 3) at 0 0, and under it \"Down\" (sprite \"FlagBase\"). "
+             "The trail piece leading to stage n is \"MapPath{n}\" at the position given (pivot at its "
+             "centre); `Paths` element n - 2.", "",
+             "| stage | x | y | trail piece | at x | at y |", "|---|---|---|---|---|---|"]
+    pieces = {}
+    for n in range(2, 43):
+        pieces[n] = path_piece(lib, n, PIECES[n - 2])
+    for n in range(1, 43):
+        sx, sy = STAGES[n - 1]
+        if n in pieces:
+            notes.append(f"| {n} | {sx:.2f} | {sy:.2f} | MapPath{n} | {pieces[n][0]:.2f} | {pieces[n][1]:.2f} |")
+        else:
+            notes.append(f"| {n} | {sx:.2f} | {sy:.2f} | - | - | - |")
+    cols = int((AREA[2] - AREA[0]) / TILE)
+    rows = int((AREA[3] - AREA[1]) / TILE)
+    for chapter in (1, 2, 3):
+        items = chapter_items(chapter)
+        for c in range(cols):
+            for r in range(rows):
+                doc, _ = tile_doc(items, c, r)
+                lib.sprite(f"Map{chapter}_{c}_{r}", doc, f"Maps/chapter{chapter}/tile_{c}_{r}.svg", PPU, (0, 0))
+    flags(lib)
+    notes += ["", "Flags (ppu 100): \"StageFlag\", \"Grey\", \"Red\", \"Gold\" and each + \"_yellow\" (pressed); "
+              "\"FlagBase\" for \"Down\"."]
+    _write(os.path.join(ROOT, "resources", "Sprites", "Maps", "MAPS.md"), "\n".join(notes) + "\n")
+    lib.files.add("Maps/MAPS.md")
