@@ -4,11 +4,8 @@
 #include <string_view>
 
 #include "platform/object/Weak.h"
+#include "platform/ui/UILabel.h"
 #include "ui/UIWindow.h"
-
-namespace platform {
-class UILabel;
-}
 
 // The message strip that shows every refusal and notice: callers get it from the window
 // manager and set the text. It closes itself after the duration plus the start delay of the

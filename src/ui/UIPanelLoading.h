@@ -3,15 +3,11 @@
 #include <string_view>
 
 #include "platform/object/Weak.h"
+#include "platform/ui/UIAnchor.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UITexture.h"
 #include "ui/UIWindow.h"
-
-namespace platform {
-class UIAnchor;
-class UILabel;
-class UISprite;
-class UITexture;
-class UIWidget;
-} // namespace platform
 
 // The loading curtain over scene changes: two halves that slide together from the screen's
 // sides (each placed by a screen anchor's horizontal relative offset) while the logo, two

@@ -3,11 +3,8 @@
 #include <string_view>
 
 #include "platform/object/Weak.h"
+#include "platform/ui/UITexture.h"
 #include "ui/UIWindow.h"
-
-namespace platform {
-class UITexture;
-}
 
 // The login scene's sky and backdrop (children "mSkyBox" and "mBackground"). The help and
 // share panels switch how the backdrop is drawn while they are open.
