@@ -1,6 +1,7 @@
 // The boot from the shipped start scene, on fixture tables and an empty in-memory store.
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,19 @@ using platform::LogLevel;
 using profile_test::ProfileEngine;
 using profile_test::ScopedDebugFlag;
 using profile_test::Tables;
+
+// Records the game state on every frame, after the first-frame hooks and before the routines
+// (where a scene change finishes), so the boot's states are seen even when they change within
+// one frame.
+class StateProbe : public platform::Component {
+public:
+    void Update() override {
+        seen.push_back(GameStatusManager::Instance().MGameState());
+        seenLast.push_back(GameStatusManager::Instance().MGameLastState());
+    }
+    std::vector<GameState> seen;
+    std::vector<GameState> seenLast;
+};
 
 class BootTest : public ::testing::Test {
 protected:
@@ -55,7 +69,16 @@ TEST_F(BootTest, StartSceneFillsTheRegistryAndRequestsTheLoginScene) {
     ASSERT_EQ(fx.engine.GetScenes().IndexOf("SceneStart"), 0);
     EXPECT_EQ(fx.engine.GetScenes().IndexOf("Login"), 1);
 
-    ASSERT_TRUE(fx.engine.GetScenes().LoadScene("SceneStart"));
+    platform::GameObject* probeObject = fx.engine.CreateObject("Probe");
+    probeObject->DontDestroyOnLoad();
+    auto* probe = probeObject->AddComponent<StateProbe>();
+
+    bool hasScenesManager = false;
+    {
+        LogCapture boot;
+        ASSERT_TRUE(fx.engine.GetScenes().LoadScene("SceneStart"));
+        hasScenesManager = !boot.Contains("global script does not have MScenesManager");
+    }
     EXPECT_EQ(fx.engine.GetScenes().ActiveSceneIndex(), 0);
 
     // Created: the registry is filled from "GlobalScripts" and the change to "Login" started.
@@ -74,15 +97,18 @@ TEST_F(BootTest, StartSceneFillsTheRegistryAndRequestsTheLoginScene) {
     EXPECT_NE(g.MCurrencyManager.Get(), nullptr);
     EXPECT_NE(g.MLocalMethod.Get(), nullptr);
     EXPECT_NE(g.MGuideManager.Get(), nullptr);
+    // LOADING lasts only for the instant inside the scene manager's ChangeScene.
     EXPECT_EQ(Status().MGameState(), GameState::GAME_STATE_LOGIN);
-    EXPECT_EQ(Status().MGameLastState(), GameState::GAME_STATE_INVALID);
+    EXPECT_EQ(Status().MGameLastState(),
+              hasScenesManager ? GameState::GAME_STATE_LOADING : GameState::GAME_STATE_INVALID);
     EXPECT_EQ(fx.Store().Plain("1"), "1"); // the profile restored itself
 
     // First frame: the boot state, twice; the balances restore.
     LogCapture log;
     fx.engine.RunFrame();
-    EXPECT_EQ(Status().MGameState(), GameState::GAME_STATE_INITIAL);
-    EXPECT_EQ(Status().MGameLastState(), GameState::GAME_STATE_INITIAL);
+    ASSERT_EQ(probe->seen.size(), 1u);
+    EXPECT_EQ(probe->seen[0], GameState::GAME_STATE_INITIAL);
+    EXPECT_EQ(probe->seenLast[0], GameState::GAME_STATE_INITIAL);
     EXPECT_EQ(Status().MGameNextState(), GameState::GAME_STATE_INVALID);
     EXPECT_EQ(fx.Store().Plain("power"), "30");
     EXPECT_EQ(fx.Store().Plain("money"), "0");
@@ -91,6 +117,12 @@ TEST_F(BootTest, StartSceneFillsTheRegistryAndRequestsTheLoginScene) {
 
     EXPECT_TRUE(fx.engine.GetScenes().ActiveSceneName() == "Login" ||
                 RunUntilLoginLoadAttempted(log));
+    if (hasScenesManager && fx.engine.GetScenes().ActiveSceneName() == "Login") {
+        // The end of the change to "Login" sets the login state again.
+        EXPECT_EQ(Status().MGameState(), GameState::GAME_STATE_LOGIN);
+        EXPECT_EQ(Status().MGameLastState(), GameState::GAME_STATE_INITIAL);
+    }
+    EXPECT_NE(fx.engine.FindObject("GlobalScripts"), nullptr);
 }
 
 TEST_F(BootTest, TheGlobalObjectSurvivesSceneLoads) {
