@@ -24,7 +24,9 @@ SKY = (-1.0, 4.5)    # world y range each layer covers at its default place
 BACK = (0.15, 2.9)
 ROAD = (-1.7, 0.45)
 HORIZON = 0.3        # where the road's far edge meets the background
-SKY4_NAME = "scene4Sky"
+# the look notes spell the ash sky "scene4Sky", the stage generator "Scene4Sky": one picture
+# answers to both until the tables settle on one
+SKY4_NAMES = ("scene4Sky", "Scene4Sky")
 SKY4_PLACE = (0.93, 0.49)        # world y and scale the battle gives the scene-4 sky
 BACK5_Y = 0.45                   # local y the battle gives "Scene5Background"
 SPOUTS = (1.122533, -0.01522023, -1.762734)   # world x of the three falling-stone spouts
@@ -411,8 +413,9 @@ def build(lib):
         rng = random.Random(f"look{look}")
         if look == 4:
             doc, piv, ppu = sky4_doc(rng)
-            name = SKY4_NAME
-            lib.sprite(name, doc, f"Backdrops/{name}.svg", round(ppu, 2), piv)
+            name = SKY4_NAMES[0]
+            for n in SKY4_NAMES:
+                lib.sprite(n, doc, f"Backdrops/{name}.svg", round(ppu, 2), piv)
         else:
             doc = sky_doc(look, rng)
             name = f"Scene{look}Sky"
