@@ -361,7 +361,7 @@ def rock_fist(pose, c):
 
 
 def hellfire():
-    c = cfg(s=1.55, skin=D["black_light"], shirt=D["black_light"], sleeve=D["black"], pants=D["black"],
+    c = cfg(s=1.8, skin=D["black_light"], shirt=D["black_light"], sleeve=D["black"], pants=D["black"],
             boot=D["black_light"], glove=D["black_light"], torso_deco=lava_torso, face=lambda p, c: [],
             head_deco=fire_head, hunch=8, chest_w=18, hip_w=13, head_r=12, arm_r=6.5, hand_r=8,
             leg_r=7, upper=13, fore=13, torso=26, thigh=12, shin=12)
@@ -384,7 +384,7 @@ def hellfire():
              "Idle": Clip(4, lambda i: flick(pp.idle(c, i), i), 6),
              "Attack": Clip(8, attack, 12, "once", 4)}
     clips["Skill"] = "Attack"
-    return Unit("HellFire", "Devil", 280, 230, rig, clips, 168, big=True, icon_focus=(0, 85, 175),
+    return Unit("HellFire", "Devil", 300, 260, rig, clips, 192, big=True, icon_focus=(0, 98, 200),
                 points={"AttackParticlePosition": ("handF", 0, 0),
                         "BeAttackParticlePosition": ("torso", 0, 20), "Head": ("head", 0, 30)})
 
