@@ -13,7 +13,8 @@
 // name starts with PREFIX; --page-height (default 4000) makes pages short enough to read at 1:1.
 // --edges reports every clip frame whose drawing touches the left, right, top or bottom edge of
 // its image (cut off in the game) or reaches more than five pixels below its pivot (into the
-// road; right for shadows and things lying on the road, wrong for a weapon).
+// road, for pictures that stand on a pivot in their bottom tenth; right for shadows and things
+// lying on the road, wrong for a weapon).
 //
 // A composition file has one command per line ("#" starts a comment):
 //   view WIDTH HEIGHT PIXELS_PER_UNIT CAMERA_X CAMERA_Y     (once, first)
@@ -456,7 +457,9 @@ std::string TouchedEdges(SDL_Surface* img, const SpriteDef& s) {
         top = top || alphaAt(x, 0);
         bottom = bottom || alphaAt(x, img->h - 1);
     }
-    const int groundRow = img->h - int(std::lround(s.pivotY * img->h)) + 6;
+    // only pictures standing on their pivot (feet within the bottom tenth) have a road to cut into
+    const int groundRow =
+        s.pivotY <= 0.1F ? img->h - int(std::lround(s.pivotY * img->h)) + 6 : img->h;
     for (int y = std::max(groundRow, 0); y < img->h && !ground; ++y) {
         for (int x = 0; x < img->w && !ground; ++x) {
             ground = alphaAt(x, y);

@@ -394,7 +394,7 @@ def fortress_flag(lib):
     for i in range(6):
         doc = Doc(w, h)
         wave = math.sin(2 * math.pi * i / 6)
-        doc.add(S.shadow_ellipse(pole, 8, 22, 6, 0.3))
+        doc.add(S.shadow_ellipse(pole, 8, 16, 5, 0.3))
         doc.add(S.pennant(pole, 6, 200, 112, 70, P.ORC["skin_dark"], P.ORC["bone"], sw=3.4, wave=wave * 2.0))
         doc.add(S.skull(pole - 52, 6 + 200 - 40 + wave * 1.5, 15, P.ORC["bone"], sw=2.2))
         names.append(f"Scene3Flag_{i}")
