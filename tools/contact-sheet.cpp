@@ -7,7 +7,7 @@
 // and the exit status is 1 when there was any.
 //
 //   contact-sheet --resources DIR --out DIR [--filter TEXT] [--only PREFIX] [--page-height N]
-//                 [--compose FILE]...
+//                 [--edges] [--compose FILE]...
 //
 // --filter keeps the library files whose name contains TEXT, --only the clips and sprites whose
 // name starts with PREFIX; --page-height (default 4000) makes pages short enough to read at 1:1.
