@@ -1,160 +1,543 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
-#include <map>
+#include <cmath>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "platform/Engine.h"
+#include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace platform {
-
-// A plain all-pairs pass; correct but quadratic.
-struct Physics::Impl {
-    std::vector<Weak<BoxCollider>> colliders;
-    std::map<std::pair<uint64_t, uint64_t>, std::pair<Weak<BoxCollider>, Weak<BoxCollider>>>
-        contacts;
-};
-
-Physics::~Physics() {
-    delete mImpl;
-}
-
-Physics::Impl& Physics::State() {
-    if (!mImpl) {
-        mImpl = new Impl();
-    }
-    return *mImpl;
-}
-
-void Physics::Register(BoxCollider& c) {
-    State().colliders.push_back(c.GetWeak<BoxCollider>());
-}
-
-void Physics::Unregister(BoxCollider& c) {
-    auto& v = State().colliders;
-    std::erase_if(v, [&](const Weak<BoxCollider>& w) { return !w || w.Get() == &c; });
-}
-
-size_t Physics::ColliderCount() const {
-    return mImpl ? mImpl->colliders.size() : 0;
-}
-size_t Physics::ContactCount() const {
-    return mImpl ? mImpl->contacts.size() : 0;
-}
 
 namespace {
 
 enum class Event { Enter, Stay, Exit };
 
-void DeliverTo(GameObject& target, BoxCollider& other, Event ev) {
-    auto comps = target.GetAllComponents();
-    for (auto& c : comps) {
-        if (!c->IsActiveAndEnabled()) {
-            continue;
-        }
-        Engine& e = target.GetEngine();
-        switch (ev) {
-        case Event::Enter:
-            e.Guard(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
-            break;
-        case Event::Stay:
-            e.Guard(*c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
-            break;
-        case Event::Exit:
-            e.Guard(*c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
-            break;
-        }
-    }
+// A registered box. Its slot stays the same while it is registered; the serial is new for every
+// registration, so a contact remembered for a box that went away never matches a newcomer that
+// took over its slot.
+struct Proxy {
+    BoxCollider* collider = nullptr; // none once unregistered
+    uint32_t serial = 0;
+};
+
+// One box of this step, in sweep order: 32 bytes, everything the sweep reads.
+struct Box {
+    float minX, maxX, minY, maxY, minZ, maxZ;
+    uint32_t slotAndTrigger; // the slot, and the top bit for a trigger
+    uint32_t bodyTag;        // low bits of the body's instance id: differ, then bodies differ
+};
+
+constexpr uint32_t TriggerBit = 0x80000000u;
+
+uint32_t SlotOf(const Box& b) {
+    return b.slotAndTrigger & ~TriggerBit;
 }
 
-void Deliver(BoxCollider& self, BoxCollider& other, Event ev) {
-    GameObject& obj = self.GetGameObject();
-    DeliverTo(obj, other, ev);
-    for (GameObject* p = obj.GetParent(); p; p = p->GetParent()) {
-        if (p->GetComponent<Rigidbody>()) {
-            DeliverTo(*p, other, ev);
-            return;
-        }
-    }
+bool SweepsBefore(const Box& a, const Box& b) {
+    return a.minX < b.minX || (a.minX == b.minX && SlotOf(a) < SlotOf(b));
 }
 
-// The object whose rigid body carries the collider: itself or its nearest such ancestor.
-const GameObject* BodyOf(const BoxCollider& c) {
-    for (const GameObject* o = &c.GetGameObject(); o; o = o->GetParent()) {
-        if (o->GetComponent<Rigidbody>()) {
+// A touching pair: its boxes' slots (lower first) and serials. Lists of pairs are kept in slot
+// order, so this step's list meets last step's in one merge.
+struct Pair {
+    uint32_t slotLo;
+    uint32_t slotHi;
+    uint32_t serialLo;
+    uint32_t serialHi;
+};
+
+bool ComesBefore(const Pair& a, const Pair& b) {
+    return a.slotLo < b.slotLo || (a.slotLo == b.slotLo && a.slotHi < b.slotHi);
+}
+
+bool SameBoxes(const Pair& a, const Pair& b) {
+    return a.slotLo == b.slotLo && a.slotHi == b.slotHi && a.serialLo == b.serialLo &&
+           a.serialHi == b.serialHi;
+}
+
+// What the step needs of a box besides its bounds, by slot. Its listeners are the components
+// of its object, then those of the object carrying its body, as they stood when the step began.
+struct SlotInfo {
+    GameObject* object;
+    GameObject* body; // carries its rigid body: the object itself or an ancestor
+    uint64_t instanceId;
+    uint32_t listenersBegin;
+    uint32_t objectListenersEnd; // and the body's from here
+    uint32_t listenersEnd;
+};
+
+} // namespace
+
+struct Physics::Impl {
+    std::vector<Proxy> proxies;
+    std::vector<uint32_t> freeSlots;     // reusable now
+    std::vector<uint32_t> releasedSlots; // still named in `order` until the next step
+    // Every registered slot, in the sweep order of the last step; newcomers at the end.
+    std::vector<uint32_t> order;
+    uint32_t lastSerial = 0;
+    size_t registered = 0;
+    // Counts unregistrations, so the step knows whether a hook removed a box.
+    uint64_t removals = 0;
+
+    // Per step, kept between steps only for their memory.
+    std::vector<Box> boxes;
+    std::vector<uint32_t> switchedOff;
+    std::vector<SlotInfo> info;        // filled for the boxes of this step
+    std::vector<Pair> pairs;           // this step's, in slot order once sorted
+    std::vector<Pair> sortSpace;       // the counting sort's other half
+    std::vector<uint32_t> buckets;     // and its counts, one per slot
+    std::vector<uint8_t> entered;      // per pair: new on this step
+    std::vector<uint32_t> ended;       // indices into `contacts`
+    std::vector<Pair> contacts;        // the last step's, alive after it, in slot order
+    std::vector<Component*> listeners; // the boxes' listeners, ranges in SlotInfo
+    std::vector<Component*> targets;
+    Engine* engine = nullptr; // the boxes' engine, known once one registered
+    bool stepping = false;
+
+    bool Valid(uint32_t slot, uint32_t serial) const {
+        const Proxy& p = proxies[slot];
+        return p.serial == serial && p.collider && p.collider->IsAlive();
+    }
+    bool Valid(const Pair& p) const {
+        return Valid(p.slotLo, p.serialLo) && Valid(p.slotHi, p.serialHi);
+    }
+
+    void Gather();
+    void Sort();
+    void Sweep();
+    void SortPairs();
+    void Match();
+    void DeliverExits();
+    void DeliverCurrent();
+    void Keep();
+    bool Scan(const GameObject& object, bool addListeners);
+    void Deliver(BoxCollider& self, BoxCollider& other, Event ev);
+    void DeliverTo(GameObject& target, BoxCollider& other, Event ev);
+    void DeliverToListeners(uint32_t begin, uint32_t end, GameObject& owner, BoxCollider& other,
+                            Event ev);
+};
+
+namespace {
+
+// Both types have their key function in BoxCollider.cpp, so each has exactly one type_info and
+// comparing addresses is exact (and spares a string compare per component).
+bool IsRigidbody(const Component& c) {
+    return &typeid(c) == &typeid(Rigidbody);
+}
+
+// The engine's own contact types leave the hooks as they are in Component: calling them does
+// nothing, so the pass skips them (a subclass of BoxCollider is still called).
+bool HasNoContactHooks(const Component& c) {
+    const std::type_info* t = &typeid(c);
+    return t == &typeid(BoxCollider) || t == &typeid(Rigidbody);
+}
+
+bool CarriesRigidbody(const GameObject& o) {
+    for (const auto& c : o.GetAllComponents()) {
+        if (c->IsAlive() && IsRigidbody(*c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The object whose rigid body carries the collider: itself or its nearest ancestor with one;
+// the collider's own object when there is none.
+GameObject* BodyOf(const BoxCollider& c) {
+    for (GameObject* o = &c.GetGameObject(); o; o = o->GetParent()) {
+        if (CarriesRigidbody(*o)) {
             return o;
         }
     }
     return &c.GetGameObject();
 }
 
-bool Overlap(const BoxCollider& a, const BoxCollider& b) {
-    glm::vec3 amin, amax, bmin, bmax;
-    a.GetWorldBounds(amin, amax);
-    b.GetWorldBounds(bmin, bmax);
-    return amin.x <= bmax.x && bmin.x <= amax.x && amin.y <= bmax.y && bmin.y <= amax.y &&
-           amin.z <= bmax.z && bmin.z <= amax.z;
+bool ActiveUpToTheRoot(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->GetParent()) {
+        if (!o->IsActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Component::IsActiveAndEnabled for a component of `owner`, without leaving this file.
+bool Listens(const Component& c, const GameObject& owner) {
+    return c.IsAlive() && c.IsEnabled() && owner.IsAlive() && ActiveUpToTheRoot(owner);
+}
+
+bool TakesPart(const BoxCollider& c) {
+    return Listens(c, c.GetGameObject());
+}
+
+void Call(Engine& e, Component& c, BoxCollider& other, Event ev) {
+    switch (ev) {
+    case Event::Enter:
+        e.Guard(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
+        break;
+    case Event::Stay:
+        e.Guard(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); });
+        break;
+    case Event::Exit:
+        e.Guard(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); });
+        break;
+    }
 }
 
 } // namespace
 
-void Physics::Step() {
-    Impl& s = State();
-    std::vector<Weak<BoxCollider>> live;
-    for (auto& w : s.colliders) {
-        if (BoxCollider* c = w.Get(); c && c->IsActiveAndEnabled()) {
-            live.push_back(w);
+Physics::Physics() : mImpl(std::make_unique<Impl>()) {}
+
+Physics::~Physics() {
+    // Boxes that outlive the pass must not call back into it.
+    for (Proxy& p : mImpl->proxies) {
+        if (p.collider) {
+            p.collider->mPhysics = nullptr;
         }
     }
-    std::map<std::pair<uint64_t, uint64_t>, std::pair<Weak<BoxCollider>, Weak<BoxCollider>>> now;
-    for (size_t i = 0; i < live.size(); ++i) {
-        for (size_t j = i + 1; j < live.size(); ++j) {
-            BoxCollider* a = live[i].Get();
-            BoxCollider* b = live[j].Get();
-            if (!a || !b || (!a->IsTrigger() && !b->IsTrigger())) {
-                continue;
-            }
-            // Boxes of one body never touch each other.
-            if (BodyOf(*a) == BodyOf(*b)) {
-                continue;
-            }
-            if (Overlap(*a, *b)) {
-                uint64_t ia = a->GetInstanceId();
-                uint64_t ib = b->GetInstanceId();
-                std::pair<uint64_t, uint64_t> key =
-                    ia < ib ? std::make_pair(ia, ib) : std::make_pair(ib, ia);
-                now[key] = a->GetInstanceId() < b->GetInstanceId()
-                               ? std::make_pair(live[i], live[j])
-                               : std::make_pair(live[j], live[i]);
-            }
+}
+
+void Physics::Register(BoxCollider& c) {
+    Impl& s = *mImpl;
+    if (c.mPhysics) {
+        return;
+    }
+    if (s.proxies.size() >= TriggerBit && s.freeSlots.empty()) {
+        Log::Error("Physics: too many boxes; " + c.GetGameObject().GetName() +
+                   " makes no contacts");
+        return;
+    }
+    s.engine = &c.GetEngine();
+    uint32_t slot;
+    if (!s.freeSlots.empty()) {
+        slot = s.freeSlots.back();
+        s.freeSlots.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(s.proxies.size());
+        s.proxies.emplace_back();
+    }
+    if (++s.lastSerial == 0) {
+        s.lastSerial = 1; // after four billion registrations; old contacts are long gone
+    }
+    s.proxies[slot] = {&c, s.lastSerial};
+    s.order.push_back(slot);
+    ++s.registered;
+    c.mPhysics = this;
+    c.mProxy = slot;
+}
+
+void Physics::Unregister(BoxCollider& c) {
+    Impl& s = *mImpl;
+    if (c.mPhysics != this || c.mProxy >= s.proxies.size() || s.proxies[c.mProxy].collider != &c) {
+        return;
+    }
+    s.proxies[c.mProxy].collider = nullptr;
+    s.releasedSlots.push_back(c.mProxy);
+    --s.registered;
+    ++s.removals;
+    c.mPhysics = nullptr;
+}
+
+size_t Physics::ColliderCount() const {
+    return mImpl->registered;
+}
+
+size_t Physics::ContactCount() const {
+    return mImpl->contacts.size();
+}
+
+bool Physics::Impl::Scan(const GameObject& object, bool addListeners) {
+    bool rigid = false;
+    for (const auto& c : object.GetAllComponents()) {
+        const Component& comp = *c;
+        if (IsRigidbody(comp)) {
+            rigid = rigid || comp.IsAlive();
+        } else if (addListeners && !HasNoContactHooks(comp)) {
+            listeners.push_back(c.get());
         }
     }
-    auto old = std::move(s.contacts);
-    s.contacts.clear();
-    for (auto& [key, pair] : old) {
-        if (!now.count(key)) {
-            BoxCollider* a = pair.first.Get();
-            BoxCollider* b = pair.second.Get();
-            if (a && b) {
-                Deliver(*a, *b, Event::Exit);
-                Deliver(*b, *a, Event::Exit);
-            }
-        }
+    return rigid;
+}
+
+void Physics::Impl::Gather() {
+    boxes.clear();
+    switchedOff.clear();
+    listeners.clear();
+    if (info.size() < proxies.size()) {
+        info.resize(proxies.size());
     }
-    for (auto& [key, pair] : now) {
-        BoxCollider* a = pair.first.Get();
-        BoxCollider* b = pair.second.Get();
-        if (!a || !b) {
+    size_t kept = 0;
+    for (uint32_t slot : order) {
+        const Proxy& p = proxies[slot];
+        if (!p.collider) {
+            continue; // unregistered: leaves the order
+        }
+        order[kept++] = slot;
+        BoxCollider& c = *p.collider;
+        if (!TakesPart(c)) {
+            switchedOff.push_back(slot);
             continue;
         }
-        Event ev = old.count(key) ? Event::Stay : Event::Enter;
-        Deliver(*a, *b, ev);
-        if ((a = pair.first.Get()) && (b = pair.second.Get())) {
-            Deliver(*b, *a, ev);
+        glm::vec3 min, max;
+        c.GetWorldBounds(min, max);
+        if (!std::isfinite(min.x) || !std::isfinite(max.x) || !std::isfinite(min.y) ||
+            !std::isfinite(max.y) || !std::isfinite(min.z) || !std::isfinite(max.z)) {
+            // A box at a non-finite place (bad data) touches nothing rather than breaking the sort.
+            switchedOff.push_back(slot);
+            continue;
         }
-        s.contacts[key] = pair;
+        SlotInfo& in = info[slot];
+        in.object = &c.GetGameObject();
+        in.instanceId = c.GetInstanceId();
+        in.listenersBegin = static_cast<uint32_t>(listeners.size());
+        in.body = in.object;
+        if (!Scan(*in.object, true)) {
+            for (GameObject* o = in.object->GetParent(); o; o = o->GetParent()) {
+                if (CarriesRigidbody(*o)) {
+                    in.body = o;
+                    break;
+                }
+            }
+        }
+        in.objectListenersEnd = static_cast<uint32_t>(listeners.size());
+        if (in.body != in.object) {
+            Scan(*in.body, true);
+        }
+        in.listenersEnd = static_cast<uint32_t>(listeners.size());
+        boxes.push_back({min.x, max.x, min.y, max.y, min.z, max.z,
+                         slot | (c.IsTrigger() ? TriggerBit : 0u),
+                         static_cast<uint32_t>(in.body->GetInstanceId())});
     }
+    order.resize(kept);
+    freeSlots.insert(freeSlots.end(), releasedSlots.begin(), releasedSlots.end());
+    releasedSlots.clear();
+}
+
+void Physics::Impl::Sort() {
+    // The boxes come in last step's order and move little between steps, so an insertion sort
+    // is nearly linear; a big shuffle (a new wave, a teleport) falls back to a full sort. Both
+    // give the same order, the serial breaking ties.
+    size_t budget = 8 * boxes.size() + 64;
+    bool exhausted = false;
+    for (size_t i = 1; i < boxes.size() && !exhausted; ++i) {
+        Box v = boxes[i];
+        size_t j = i;
+        while (j > 0 && SweepsBefore(v, boxes[j - 1])) {
+            boxes[j] = boxes[j - 1];
+            --j;
+            if (--budget == 0) {
+                exhausted = true;
+                break;
+            }
+        }
+        boxes[j] = v;
+    }
+    if (exhausted) {
+        std::sort(boxes.begin(), boxes.end(), SweepsBefore);
+    }
+    size_t n = 0;
+    for (const Box& b : boxes) {
+        order[n++] = SlotOf(b);
+    }
+    for (uint32_t slot : switchedOff) {
+        order[n++] = slot;
+    }
+}
+
+void Physics::Impl::Sweep() {
+    pairs.clear();
+    const size_t n = boxes.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Box& a = boxes[i];
+        for (size_t j = i + 1; j < n && boxes[j].minX <= a.maxX; ++j) {
+            const Box& b = boxes[j];
+            if (a.minX > b.maxX || a.minY > b.maxY || b.minY > a.maxY || a.minZ > b.maxZ ||
+                b.minZ > a.maxZ) {
+                continue;
+            }
+            // Only pairs with a trigger count; boxes of one body never touch each other.
+            if (((a.slotAndTrigger | b.slotAndTrigger) & TriggerBit) == 0) {
+                continue;
+            }
+            uint32_t sa = SlotOf(a);
+            uint32_t sb = SlotOf(b);
+            if (a.bodyTag == b.bodyTag && info[sa].body == info[sb].body) {
+                continue;
+            }
+            if (sa < sb) {
+                pairs.push_back({sa, sb, proxies[sa].serial, proxies[sb].serial});
+            } else {
+                pairs.push_back({sb, sa, proxies[sb].serial, proxies[sa].serial});
+            }
+        }
+    }
+}
+
+void Physics::Impl::SortPairs() {
+    // Two stable counting sorts over the slots (by the higher slot, then the lower): linear in
+    // the pairs, and the memory is reused from step to step.
+    auto byDigit = [&](const std::vector<Pair>& from, std::vector<Pair>& to, auto digit) {
+        std::fill(buckets.begin(), buckets.end(), 0u);
+        for (const Pair& p : from) {
+            ++buckets[digit(p)];
+        }
+        uint32_t sum = 0;
+        for (uint32_t& b : buckets) {
+            uint32_t n = b;
+            b = sum;
+            sum += n;
+        }
+        to.resize(from.size());
+        for (const Pair& p : from) {
+            to[buckets[digit(p)]++] = p;
+        }
+    };
+    buckets.resize(proxies.size());
+    byDigit(pairs, sortSpace, [](const Pair& p) { return p.slotHi; });
+    byDigit(sortSpace, pairs, [](const Pair& p) { return p.slotLo; });
+}
+
+void Physics::Impl::Match() {
+    // Both lists are in slot order: one merge tells new, going-on and ended contacts apart.
+    entered.assign(pairs.size(), 0);
+    ended.clear();
+    size_t i = 0;
+    size_t k = 0;
+    while (i < pairs.size() || k < contacts.size()) {
+        if (k == contacts.size() || (i < pairs.size() && ComesBefore(pairs[i], contacts[k]))) {
+            entered[i++] = 1;
+        } else if (i == pairs.size() || ComesBefore(contacts[k], pairs[i])) {
+            ended.push_back(static_cast<uint32_t>(k++));
+        } else {
+            // Same slots; a slot taken over by a new box since makes it another pair.
+            if (!SameBoxes(pairs[i], contacts[k])) {
+                ended.push_back(static_cast<uint32_t>(k));
+                entered[i] = 1;
+            }
+            ++i;
+            ++k;
+        }
+    }
+}
+
+void Physics::Impl::DeliverExits() {
+    // In the order they were reported on the last step. A destroyed box ends its contacts
+    // without a word; a switched-off one reports them.
+    for (uint32_t index : ended) {
+        const Pair p = contacts[index];
+        if (!Valid(p)) {
+            continue;
+        }
+        BoxCollider* a = proxies[p.slotLo].collider;
+        BoxCollider* b = proxies[p.slotHi].collider;
+        if (b->GetInstanceId() < a->GetInstanceId()) {
+            std::swap(a, b);
+        }
+        Deliver(*a, *b, Event::Exit);
+        if (a->IsAlive() && b->IsAlive()) {
+            Deliver(*b, *a, Event::Exit);
+        }
+    }
+}
+
+void Physics::Impl::DeliverCurrent() {
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const Pair& p = pairs[i];
+        // Boxes were checked when they were gathered; only a hook that removed one since makes
+        // a second look worth its cost.
+        uint64_t seen = removals;
+        if (removals != 0 && !Valid(p)) {
+            continue;
+        }
+        uint32_t slotA = p.slotLo;
+        uint32_t slotB = p.slotHi;
+        if (info[slotB].instanceId < info[slotA].instanceId) {
+            std::swap(slotA, slotB);
+        }
+        BoxCollider& a = *proxies[slotA].collider;
+        BoxCollider& b = *proxies[slotB].collider;
+        const SlotInfo& ia = info[slotA];
+        const SlotInfo& ib = info[slotB];
+        Event ev = entered[i] ? Event::Enter : Event::Stay;
+        DeliverToListeners(ia.listenersBegin, ia.objectListenersEnd, *ia.object, b, ev);
+        DeliverToListeners(ia.objectListenersEnd, ia.listenersEnd, *ia.body, b, ev);
+        if (removals == seen || Valid(p)) {
+            DeliverToListeners(ib.listenersBegin, ib.objectListenersEnd, *ib.object, a, ev);
+            DeliverToListeners(ib.objectListenersEnd, ib.listenersEnd, *ib.body, a, ev);
+        }
+    }
+}
+
+void Physics::Impl::Keep() {
+    // What is still in contact is remembered for the next step; a box removed by a hook takes
+    // its contacts along. Order is kept, so the list stays sorted.
+    contacts.swap(pairs);
+    pairs.clear();
+    if (removals != 0) {
+        std::erase_if(contacts, [&](const Pair& p) { return !Valid(p); });
+    }
+}
+
+void Physics::Impl::DeliverToListeners(uint32_t begin, uint32_t end, GameObject& owner,
+                                       BoxCollider& other, Event ev) {
+    // Listeners removed by an earlier hook keep their memory until the frame ends and no longer
+    // listen; one switched off no longer listens either. Components added by a hook hear from
+    // the next step on.
+    for (uint32_t k = begin; k < end; ++k) {
+        Component* c = listeners[k];
+        if (Listens(*c, owner)) {
+            Call(*engine, *c, other, ev);
+        }
+    }
+}
+
+void Physics::Impl::DeliverTo(GameObject& target, BoxCollider& other, Event ev) {
+    // A hook may add or remove components: walk the list as it was.
+    targets.clear();
+    for (const auto& c : target.GetAllComponents()) {
+        if (!HasNoContactHooks(*c)) {
+            targets.push_back(c.get());
+        }
+    }
+    for (Component* c : targets) {
+        if (Listens(*c, target)) {
+            Call(*engine, *c, other, ev);
+        }
+    }
+}
+
+void Physics::Impl::Deliver(BoxCollider& self, BoxCollider& other, Event ev) {
+    GameObject& obj = self.GetGameObject();
+    DeliverTo(obj, other, ev);
+    GameObject* body = BodyOf(self);
+    if (body != &obj && body->IsAlive()) {
+        DeliverTo(*body, other, ev);
+    }
+}
+
+void Physics::Step() {
+    Impl& s = *mImpl;
+    if (s.stepping) {
+        Log::Warning("Physics::Step called from a contact callback; ignored");
+        return;
+    }
+    s.stepping = true;
+    // Where the boxes stand now decides every contact of this step; hooks that move or remove
+    // boxes take effect on the next one.
+    s.Gather();
+    s.Sort();
+    s.Sweep();
+    s.SortPairs();
+    s.Match();
+    s.removals = 0;
+    s.DeliverExits(); // ended contacts first
+    s.DeliverCurrent();
+    s.Keep();
+    s.stepping = false;
 }
 
 } // namespace platform

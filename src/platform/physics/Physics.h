@@ -1,9 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
-
-#include "platform/object/Weak.h"
+#include <memory>
 
 namespace platform {
 
@@ -11,26 +10,37 @@ class BoxCollider;
 
 // The trigger contact pass, run after every fixed step: for each pair of overlapping boxes of
 // which at least one is a trigger, OnTriggerEnter on the first step of the overlap,
-// OnTriggerStay on every step of it, OnTriggerExit when it ends (or when one box goes away),
-// delivered to the components of each box's object and of its nearest ancestor with a
-// Rigidbody, passing the other box.
+// OnTriggerStay on every step of it, OnTriggerExit when it ends or when one box is switched off
+// (a destroyed box ends its contacts silently), delivered to the components of each box's object
+// and of the object carrying its Rigidbody (itself or its nearest ancestor with one), passing the
+// other box. Boxes of one body never touch each other. Touching faces count as overlap.
+//
+// The pass sorts the boxes along x and sweeps (the lane runs along x), so its cost follows the
+// number of boxes and of real contacts, not of all pairs. Within a step, contacts that ended are
+// reported first, then entered and staying ones; the order depends only on the boxes' places
+// and registration order, so a replay reports the same sequence.
 class Physics {
 public:
-    Physics() = default;
+    Physics();
     ~Physics();
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
 
+    // Boxes register themselves when they wake and leave when destroyed. Either may happen inside
+    // a contact callback; the step in progress then skips the box that went away.
     void Register(BoxCollider& collider);
     void Unregister(BoxCollider& collider);
+
+    // One contact pass over the boxes as they stand now.
     void Step();
+
+    // Registered boxes (switched-off ones included) and contacts alive after the last step.
     size_t ColliderCount() const;
     size_t ContactCount() const;
 
 private:
     struct Impl;
-    Impl* mImpl = nullptr;
-    Impl& State();
+    std::unique_ptr<Impl> mImpl;
 };
 
 } // namespace platform
