@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "app/AudioManager.h"
+#include "app/CameraController.h"
 #include "app/EventManager.h"
 #include "app/GameStatusManager.h"
 #include "app/GuideManager.h"
+#include "app/InputManager.h"
+#include "app/ScenesManager.h"
 #include "app/Starter.h"
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
@@ -15,25 +19,12 @@
 #include "tables/DataTableManager.h"
 #include "tables/GameDefines.h"
 #include "tables/GameGlobalConfig.h"
+#include "ui/UIManager.h"
 
 // Managers written by later parts of the game join the registry as soon as their header
-// exists at the path below; until then the boot reports them missing.
-#if __has_include("app/ScenesManager.h")
-#include "app/ScenesManager.h"
-#define CD_HAS_SCENES_MANAGER 1
-#endif
-#if __has_include("ui/UIManager.h")
-#include "ui/UIManager.h"
-#define CD_HAS_UI_MANAGER 1
-#endif
-#if __has_include("app/InputManager.h")
-#include "app/InputManager.h"
-#define CD_HAS_INPUT_MANAGER 1
-#endif
-#if __has_include("app/CameraController.h")
-#include "app/CameraController.h"
-#define CD_HAS_CAMERA_CONTROLLER 1
-#endif
+// exists at the path below; until then the boot reports them missing. A build directory that
+// was configured before such a header appeared does not see it until this file is rebuilt
+// (touch it), since a missing include leaves no dependency behind.
 #if __has_include("battle/BattleManager.h")
 #include "battle/BattleManager.h"
 #define CD_HAS_BATTLE_MANAGER 1
@@ -49,10 +40,6 @@
 #if __has_include("skills/ParticleManager.h")
 #include "skills/ParticleManager.h"
 #define CD_HAS_PARTICLE_MANAGER 1
-#endif
-#if __has_include("app/AudioManager.h")
-#include "app/AudioManager.h"
-#define CD_HAS_AUDIO_MANAGER 1
 #endif
 #if __has_include("achievements/AchieveManager.h")
 #include "achievements/AchieveManager.h"
@@ -90,28 +77,12 @@ void Globals::Awake(platform::Engine& engine) {
     platform::GameObject* global = engine.FindObject("GlobalScripts");
     mGlobalScripts = global ? global->GetWeak() : platform::Weak<platform::GameObject>();
     if (global) {
-#ifdef CD_HAS_SCENES_MANAGER
         Find(*global, MScenesManager, "MScenesManager");
-#else
-        Absent(MScenesManager, "MScenesManager");
-#endif
         Find(*global, MStarter, "MStarter");
-#ifdef CD_HAS_UI_MANAGER
         Find(*global, MUIManager, "MUIManager");
-#else
-        Absent(MUIManager, "MUIManager");
-#endif
         Find(*global, MDataTableManager, "MDataTableManager");
-#ifdef CD_HAS_INPUT_MANAGER
         Find(*global, MInputManager, "MInputManager");
-#else
-        Absent(MInputManager, "MInputManager");
-#endif
-#ifdef CD_HAS_CAMERA_CONTROLLER
         Find(*global, MCameraController, "MCameraController");
-#else
-        Absent(MCameraController, "MCameraController");
-#endif
 #ifdef CD_HAS_BATTLE_MANAGER
         Find(*global, MBattleManager, "MBattleManager");
 #else
@@ -134,11 +105,7 @@ void Globals::Awake(platform::Engine& engine) {
 #endif
         Find(*global, MCurrencyManager, "MCurrencyManager");
         Find(*global, MDataCenter, "MDataCenter");
-#ifdef CD_HAS_AUDIO_MANAGER
         Find(*global, MAudioManager, "MAudioManager");
-#else
-        Absent(MAudioManager, "MAudioManager");
-#endif
         Find(*global, MLocalMethod, "MLocalMethod");
 #ifdef CD_HAS_ACHIEVE_MANAGER
         Find(*global, MAchieveManager, "MAchieveManager");
@@ -156,19 +123,9 @@ void Globals::Awake(platform::Engine& engine) {
 }
 
 void Globals::Initialize() {
-    bool requested = false;
-#ifdef CD_HAS_SCENES_MANAGER
+    // Without the scene manager (already reported by the registry) there is no change to start.
     if (ScenesManager* scenes = MScenesManager.Get()) {
         scenes->ChangeScene(std::string(GameDefines::LoginScene), GameState::GAME_STATE_LOGIN);
-        requested = true;
-    }
-#endif
-    if (!requested) {
-        // Without the scene manager the engine is asked directly, so that the boot still
-        // reaches the login scene.
-        if (platform::Engine* engine = GetEngine()) {
-            engine->GetScenes().LoadSceneAsync(GameDefines::LoginScene);
-        }
     }
     GameStatusManager::Instance().SetGameState(GameState::GAME_STATE_LOGIN);
 }
