@@ -133,7 +133,7 @@ def imp_particle(doc, t, i):
     out = []
     for k in range(3):
         u = max(0.0, min(1.0, (t - k * 0.08) / 0.45))
-        if u <= 0:
+        if ease_out(u) < 0.3:   # too short to read as a rake yet
             continue
         op = fade(t, 0.5)
         y0 = 18 - k * 17
