@@ -9,10 +9,9 @@ a unit is about 100 px tall, a big unit 170-210 px.
 import math
 
 import palette as P
-from fx_kit import (bolt, bolt_pts, burst, cloud, coin, crescent, ease_in, ease_out, fade, flame, frames,
-                    glow, plus, puff, pulse, rays, ring, rng, rotated, scaled, shard, spark,
-                    streak, swirl)
-from svg import blob, circle, ellipse, mix, path, poly, shade, smooth_d, star_pts
+from fx_kit import (bolt, bolt_pts, burst, cloud, coin, crescent, ease_in, ease_out, fade,
+                    flame, glow, plus, puff, pulse, rays, ring, rng, shard, spark, streak, swirl)
+from svg import blob, circle, curve, ellipse, path, poly, shade, star_pts
 
 FX = P.FX
 DEV = P.DEVIL
@@ -474,7 +473,6 @@ def blade_storm(doc, t, i):
             for s in range(13):
                 aa = math.radians(a + s * 9)
                 pts.append((r * math.cos(aa), ry + r * 0.2 * math.sin(aa)))
-            from svg import curve
             out.append(curve(pts, stroke=col, sw=w, op=op))
             out.append(curve(pts[4:], stroke="#ffffff", sw=w * 0.4, op=op))
             hx, hy = pts[-1]

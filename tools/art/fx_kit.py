@@ -278,6 +278,7 @@ def scaled(elems, sx, sy=None, cx=0.0, cy=0.0):
 
 
 __all__ = ["rng", "ease_out", "ease_in", "fade", "pulse", "frames", "glow", "spark", "ring",
-           "crescent", "streak", "flame", "puff", "cloud", "burst", "bolt_pts", "bolt", "coin", "plus", "shard",
+           "crescent", "streak", "flame", "puff", "cloud", "burst", "bolt_pts", "bolt", "coin",
+           "plus", "shard",
            "swirl", "rays", "new_doc", "rotated", "scaled", "blob", "circle", "curve", "poly",
            "path", "shade"]

@@ -12,8 +12,8 @@ import os
 import palette as P
 import ui_kit as K
 from library import ROOT, Library, _write
-from svg import (OUTLINE, Doc, Mat, blob, circle, curve, ellipse, group, line, mix, path, poly,
-                 rect, shade, star_pts)
+from svg import (OUTLINE, Doc, Mat, circle, curve, ellipse, group, line, path, poly, rect, shade,
+                 star_pts)
 
 UI = P.UI
 NOTES = []   # (name, use)
@@ -389,8 +389,10 @@ def icons(s):
 
     # castle upgrades (the castle table's images)
     for name, extra, use in (
-            ("CastleDefenseDamage", lambda: K.sword(30, 26, 56, 45), "castle upgrade: strike damage"),
-            ("CastleBlood", lambda: K.heart(30, 26, 20, "#ff4a5a", OUTLINE), "castle upgrade: blood"),
+            ("CastleDefenseDamage", lambda: K.sword(30, 26, 56, 45),
+             "castle upgrade: strike damage"),
+            ("CastleBlood", lambda: K.heart(30, 26, 20, "#ff4a5a", OUTLINE),
+             "castle upgrade: blood"),
             ("CastleDefenseCD", lambda: K.hourglass(32, 26, 22), "castle upgrade: strike cooldown"),
             ("CastleMoney", lambda: K.coin(30, 26, 22), "castle upgrade: money per second"),
             ("CastlePower", lambda: [circle(30, 26, 22, fill="#2f7a2a", stroke=OUTLINE, sw=2.5)] +

@@ -9,8 +9,8 @@ band and a soft shadow, so panels, buttons and icons read as one set.
 import math
 
 import palette as P
-from svg import (OUTLINE, arc_pts, blob, capsule, circle, curve, ellipse, fmt, group, line, Mat,
-                 mix, path, poly, rect, shade, smooth_d, star_pts)
+from svg import (OUTLINE, arc_pts, blob, capsule, circle, ellipse, fmt, group, line, Mat, path,
+                 poly, rect, shade, smooth_d, star_pts)
 
 UI = P.UI
 SW = 3.0   # outline width of interface pieces at 1x
@@ -25,12 +25,13 @@ def rrect_d(x, y, w, h, r):
     """A rounded rectangle path (math coordinates, (x, y) its bottom left)."""
     r = max(0.0, min(r, w / 2, h / 2))
     k = r * 0.5523
-    return (f"M{fmt(x + r)} {fmt(y)} L{fmt(x + w - r)} {fmt(y)} "
-            f"C{fmt(x + w - r + k)} {fmt(y)} {fmt(x + w)} {fmt(y + r - k)} {fmt(x + w)} {fmt(y + r)} "
-            f"L{fmt(x + w)} {fmt(y + h - r)} "
-            f"C{fmt(x + w)} {fmt(y + h - r + k)} {fmt(x + w - r + k)} {fmt(y + h)} {fmt(x + w - r)} {fmt(y + h)} "
-            f"L{fmt(x + r)} {fmt(y + h)} "
-            f"C{fmt(x + r - k)} {fmt(y + h)} {fmt(x)} {fmt(y + h - r + k)} {fmt(x)} {fmt(y + h - r)} "
+    x1, y1 = x + w, y + h
+    return (f"M{fmt(x + r)} {fmt(y)} L{fmt(x1 - r)} {fmt(y)} "
+            f"C{fmt(x1 - r + k)} {fmt(y)} {fmt(x1)} {fmt(y + r - k)} {fmt(x1)} {fmt(y + r)} "
+            f"L{fmt(x1)} {fmt(y1 - r)} "
+            f"C{fmt(x1)} {fmt(y1 - r + k)} {fmt(x1 - r + k)} {fmt(y1)} {fmt(x1 - r)} {fmt(y1)} "
+            f"L{fmt(x + r)} {fmt(y1)} "
+            f"C{fmt(x + r - k)} {fmt(y1)} {fmt(x)} {fmt(y1 - r + k)} {fmt(x)} {fmt(y1 - r)} "
             f"L{fmt(x)} {fmt(y + r)} "
             f"C{fmt(x)} {fmt(y + r - k)} {fmt(x + r - k)} {fmt(y)} {fmt(x + r)} {fmt(y)} Z")
 
@@ -325,8 +326,8 @@ def castle(cx, cy, r, wall="#b9c3d0", roof="#2f63c0", dark=OUTLINE):
     out = []
     # towers
     for tx in (-0.62, 0.62):
-        out.append(rect(cx + (tx - 0.25) * r, cy - 0.9 * r, 0.5 * r, 1.3 * r, fill=wall, stroke=dark,
-                        sw=SW * 0.8))
+        out.append(rect(cx + (tx - 0.25) * r, cy - 0.9 * r, 0.5 * r, 1.3 * r, fill=wall,
+                        stroke=dark, sw=SW * 0.8))
         out.append(poly([(cx + (tx - 0.33) * r, cy + 0.4 * r), (cx + tx * r, cy + 0.95 * r),
                          (cx + (tx + 0.33) * r, cy + 0.4 * r)], fill=roof, stroke=dark,
                         sw=SW * 0.8))

@@ -8,8 +8,8 @@ back onto the start (synth.wrap_tail), so the loop point does not click or go dr
 import math
 
 import synth as S
-from synth import (RATE, adsr, bell, exp_decay, line_env, lowpass, midi_hz, mix_into, mul,
-                   n_samples, noise, saw, sine, square, svf, triangle)
+from synth import (RATE, adsr, bell, line_env, lowpass, midi_hz, mix_into, mul, n_samples,
+                   noise, saw, sine, square, svf, triangle)
 
 MAJOR = [0, 2, 4, 5, 7, 9, 11]
 MINOR = [0, 2, 3, 5, 7, 8, 10]
@@ -385,15 +385,16 @@ TRACKS = [
           [[0, 5, 6, 4, 0, 5, 3, 4], [3, 4, 0, 5, 3, 6, 4, 4], [0, 5, 6, 4]],
           "brass", 97, pad="strings_dark", arp=[0, 0, 1, 1, 2, 2, 1, 1], arp_inst="staccato",
           bass_pattern="1.1.1.1.",
-          drums={"kick": "x.......x.......", "snare": "....x..o....x.oo", "hat": "x.x.x.x.x.x.x.x."},
+          drums={"kick": "x.......x.......", "snare": "....x..o....x.oo",
+                 "hat": "x.x.x.x.x.x.x.x."},
           levels={"arp": 0.2}),
     Track("NewMusic/BossBattle", 140, 64, HARMONIC,
           [[0, 0, 5, 5, 3, 3, 4, 4], [0, 5, 3, 4, 0, 5, 1, 4], [5, 5, 3, 3, 0, 0, 4, 4],
            [0, 5, 3, 4]],
           "brass", 109, pad="strings", counter="choir", arp=[0, 1, 2, 1, 0, 1, 2, 1],
           arp_inst="staccato", bass_pattern="11111111",
-          drums={"kick": "x.x.x.x.x.x.x.x.", "snare": "....x.......x...", "timp": "x.......x.....x.",
-                 "hat": "..x...x...x...x."},
+          drums={"kick": "x.x.x.x.x.x.x.x.", "snare": "....x.......x...",
+                 "timp": "x.......x.....x.", "hat": "..x...x...x...x."},
           levels={"lead": 0.36, "counter": 0.12, "timp": 0.4}),
     Track("NewMusic/Endless", 132, 69, MINOR,
           [[0, 5, 2, 6, 0, 5, 2, 6], [3, 4, 0, 5, 3, 4, 6, 6], [0, 5, 2, 6, 0, 5, 2, 6]],

@@ -5,8 +5,7 @@ import math
 
 import synth as S
 from synth import (RATE, adsr, bell, exp_decay, highpass, kick, line_env, lowpass, midi_hz,
-                   mix_into, mul, n_samples, noise, reverb, saw, sine, square, svf, tom,
-                   triangle, zeros)
+                   mix_into, mul, n_samples, noise, reverb, saw, sine, svf, tom, zeros)
 
 
 def _at(t):
