@@ -25,6 +25,7 @@
 #include "platform/script/ScenarioScript.h"
 #include "tables/DataTableManager.h"
 #include "tables/GameLanguage.h"
+#include "ui/FrameStateReporters.h"
 
 namespace fs = std::filesystem;
 using platform::Log;
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
 
     if (script) {
         platform::ScenarioRunner runner(engine, std::move(*script), std::cout);
+        AddFrameReporters(runner, engine);
         runner.AddReporter("gameState", [] {
             return platform::JsonValue(GameStateName(GameStatusManager::Instance().MGameState()));
         });
