@@ -94,12 +94,6 @@ void UIWindow::CreateAnimation(const UIAnimationStruct* us) {
     }
 }
 
-bool UIWindow::IsShown() const {
-    UIManager* manager = Manager();
-    return manager && manager->FindUIPanel(_mWindowName) == this &&
-           GetGameObject().IsActiveInHierarchy();
-}
-
 UIManager* UIWindow::Manager() const {
     return Globals::Instance().MUIManager.Get();
 }

@@ -53,9 +53,6 @@ public:
     void SetWindowName(std::string name) { _mWindowName = std::move(name); }
     const std::string& ClassName() const { return mClassName; }
 
-    // Shown: registered and the object active in the scene hierarchy.
-    bool IsShown() const;
-
     // Layout parts that HideWindow(hide, state) shows and hides: the descendants named
     // "Part1Animation" … "Part4Animation", when the layout has them.
     platform::Weak<platform::GameObject> Part1Animation;

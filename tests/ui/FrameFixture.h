@@ -164,9 +164,12 @@ public:
         ui = g.MUIManager.Get();
     }
 
+    // Empties the registry of an earlier test's managers; the debug flag stays as it is.
     static void ResetRegistry() {
         Globals& g = Globals::Instance();
+        bool debug = g.MIsDebug;
         g = Globals();
+        g.MIsDebug = debug;
     }
 
     void Frames(int n) {
