@@ -1,6 +1,7 @@
 #include "platform/object/Settings.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/log/Log.h"
@@ -47,7 +48,9 @@ std::optional<std::vector<float>> Settings::ParseFloats(std::string_view text) {
         float f = 0.0f;
         auto piece = text.substr(i, j - i);
         auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), f);
-        if (ec != std::errc() || ptr != piece.data() + piece.size()) {
+        // "nan" and "inf" parse as floats, but no setting means them; they would spread
+        // through transforms and sizes.
+        if (ec != std::errc() || ptr != piece.data() + piece.size() || !std::isfinite(f)) {
             return std::nullopt;
         }
         out.push_back(f);

@@ -31,7 +31,8 @@ public:
     const std::string& Source() const { return mSource; }
     const std::vector<std::pair<std::string, std::string>>& Values() const { return mValues; }
 
-    // Parsing helpers shared with the template loader.
+    // Parsing helpers shared with the template loader. Numbers are finite: "nan" and "inf"
+    // are unreadable.
     static std::optional<std::vector<float>> ParseFloats(std::string_view text);
     static std::optional<bool> ParseBool(std::string_view text);
 
