@@ -342,8 +342,10 @@ GameObject* Engine::InstantiateXml(const pugi::xml_node& node, GameObject* paren
         pugi::xml_node node;
     };
     std::vector<Built> built;
+    bool tooDeep = false;
     // First the tree of objects with their transforms; then components in document order.
-    auto build = [&](auto&& self, const pugi::xml_node& n, GameObject* p) -> GameObject* {
+    auto build = [&](auto&& self, const pugi::xml_node& n, GameObject* p,
+                     int depth) -> GameObject* {
         Settings s = SettingsOf(n, source);
         GameObject* o = CreateObject(s.GetString("name", "GameObject"), p);
         o->SetTag(s.GetString("tag", "Untagged"));
@@ -353,13 +355,22 @@ GameObject* Engine::InstantiateXml(const pugi::xml_node& node, GameObject* paren
         o->mTransform.SetLocalScale(s.GetVec3("scale", glm::vec3(1.0f)));
         built.push_back({o, n});
         for (pugi::xml_node c : n.children()) {
-            if (c.type() == pugi::node_element && std::string_view(c.name()) == "object") {
-                self(self, c, o);
+            if (c.type() != pugi::node_element || std::string_view(c.name()) != "object") {
+                continue;
             }
+            if (depth + 1 >= MaxTemplateDepth) {
+                tooDeep = true;
+                continue;
+            }
+            self(self, c, o, depth + 1);
         }
         return o;
     };
-    GameObject* root = build(build, node, parent);
+    GameObject* root = build(build, node, parent, 0);
+    if (tooDeep) {
+        Log::Error(std::string(source) + ": objects nested more than " +
+                   std::to_string(MaxTemplateDepth) + " deep are left out");
+    }
     for (auto& b : built) {
         for (pugi::xml_node c : b.node.children()) {
             if (c.type() != pugi::node_element || std::string_view(c.name()) == "object") {
@@ -386,7 +397,7 @@ GameObject* Engine::InstantiateXml(const pugi::xml_node& node, GameObject* paren
 GameObject* Engine::Instantiate(std::string_view templatePath, GameObject* parent) {
     auto doc = mResources.LoadXml(templatePath);
     if (!doc) {
-        Log::Error("Template " + std::string(templatePath) + " not found");
+        Log::Error("Template " + std::string(templatePath) + " could not be loaded");
         return nullptr;
     }
     pugi::xml_node node = doc->child("object");

@@ -78,9 +78,12 @@ public:
     // Objects. New objects are roots of the current scene unless a parent is given.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // Builds a template resource ("Monster/Footman") and its whole tree; Awake runs on every
-    // component once the tree is built. None (and a log line) when the template is missing.
+    // component once the tree is built. None (and a log line) when the template is missing or
+    // unreadable.
     GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr);
-    // Builds objects from an <object> element (a template or a scene's root).
+    // Builds objects from an <object> element (a template or a scene's root). Objects nested
+    // deeper than MaxTemplateDepth are left out with a log line: every walk of a tree recurses.
+    static constexpr int MaxTemplateDepth = 64;
     GameObject* InstantiateXml(const pugi::xml_node& objectNode, GameObject* parent,
                                std::string_view source);
 

@@ -22,9 +22,14 @@ void SceneManager::LoadBuildList() {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) {
             line.pop_back();
         }
-        if (!line.empty() && line[0] != '#') {
-            mBuildList.push_back(line);
+        if (line.empty() || line[0] == '#') {
+            continue;
         }
+        if (IndexOf(line) >= 0) {
+            Log::Warning("Scenes/BuildList names " + line + " twice; the first index is kept");
+            continue;
+        }
+        mBuildList.push_back(line);
     }
 }
 
