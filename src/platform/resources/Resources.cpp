@@ -20,10 +20,9 @@ void Resources::SetRoot(fs::path root) {
 }
 
 bool Resources::IsSafePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.front() == '\\') {
-        return false;
-    }
-    if (path.find('\0') != std::string_view::npos) {
+    // A backslash is a separator elsewhere ("..\\x"), so no resource name has one.
+    if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos ||
+        path.find('\\') != std::string_view::npos) {
         return false;
     }
     fs::path p{std::string(path)};
