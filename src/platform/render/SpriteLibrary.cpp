@@ -1,6 +1,8 @@
 #include "platform/render/SpriteLibrary.h"
 
+#include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include <pugixml.hpp>
 
@@ -12,6 +14,10 @@ namespace platform {
 
 namespace {
 
+bool IsSpriteSide(float v) {
+    return v >= 1.0f && v <= static_cast<float>(SpriteLibrary::MaxSide);
+}
+
 // An SVG's own width and height, read from its root element.
 std::optional<glm::ivec2> SvgSize(const std::filesystem::path& file) {
     pugi::xml_document doc;
@@ -21,14 +27,14 @@ std::optional<glm::ivec2> SvgSize(const std::filesystem::path& file) {
     pugi::xml_node svg = doc.child("svg");
     float w = svg.attribute("width").as_float(0.0f);
     float h = svg.attribute("height").as_float(0.0f);
-    if (w <= 0.0f || h <= 0.0f) {
+    if (!(w > 0.0f) || !(h > 0.0f)) {
         auto vb = Settings::ParseFloats(svg.attribute("viewBox").as_string());
         if (vb && vb->size() == 4) {
             w = (*vb)[2];
             h = (*vb)[3];
         }
     }
-    if (w <= 0.0f || h <= 0.0f) {
+    if (!IsSpriteSide(w) || !IsSpriteSide(h)) {
         return std::nullopt;
     }
     return glm::ivec2(static_cast<int>(w + 0.5f), static_cast<int>(h + 0.5f));
@@ -44,62 +50,104 @@ std::optional<glm::ivec2> PngSize(const std::filesystem::path& file) {
     if (h[0] != 0x89 || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') {
         return std::nullopt;
     }
-    int w = (h[16] << 24) | (h[17] << 16) | (h[18] << 8) | h[19];
-    int ht = (h[20] << 24) | (h[21] << 16) | (h[22] << 8) | h[23];
-    return glm::ivec2(w, ht);
+    auto be32 = [&](int at) {
+        return (uint32_t{h[at]} << 24) | (uint32_t{h[at + 1]} << 16) | (uint32_t{h[at + 2]} << 8) |
+               uint32_t{h[at + 3]};
+    };
+    uint32_t w = be32(16);
+    uint32_t ht = be32(20);
+    if (w < 1 || ht < 1 || w > SpriteLibrary::MaxSide || ht > SpriteLibrary::MaxSide) {
+        return std::nullopt;
+    }
+    return glm::ivec2(static_cast<int>(w), static_cast<int>(ht));
 }
 
 } // namespace
 
 void SpriteLibrary::Load(const Resources& resources) {
     for (const auto& file : resources.ListFiles("Sprites", ".sprites.xml")) {
-        pugi::xml_document doc;
-        auto r = doc.load_file(file.c_str());
-        if (!r) {
-            Log::Error("Sprite library " + file.string() + ": " + r.description());
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            Log::Error("Sprite library " + file.string() + ": cannot be read");
             continue;
         }
-        for (pugi::xml_node n : doc.child("sprites").children("sprite")) {
-            SpriteInfo info;
-            std::vector<std::pair<std::string, std::string>> attrs;
-            for (auto a : n.attributes()) {
-                attrs.emplace_back(a.name(), a.value());
-            }
-            Settings s(file.filename().string() + " sprite " + n.attribute("name").as_string(),
-                       attrs);
-            info.name = s.GetString("name");
-            info.file = s.GetString("file");
-            if (info.name.empty() || info.file.empty() || !Resources::IsSafePath(info.file)) {
-                Log::Error("Sprite library " + file.string() +
-                           ": a sprite needs a name and a file");
+        std::ostringstream text;
+        text << in.rdbuf();
+        LoadText(text.str(), file.string(), resources);
+    }
+}
+
+void SpriteLibrary::LoadText(std::string_view xml, const std::string& source,
+                             const Resources& resources) {
+    pugi::xml_document doc;
+    auto r = doc.load_buffer(xml.data(), xml.size());
+    if (!r) {
+        Log::Error("Sprite library " + source + ": " + r.description());
+        return;
+    }
+    std::string fileName = std::filesystem::path(source).filename().string();
+    for (pugi::xml_node n : doc.child("sprites").children("sprite")) {
+        SpriteInfo info;
+        std::vector<std::pair<std::string, std::string>> attrs;
+        for (auto a : n.attributes()) {
+            attrs.emplace_back(a.name(), a.value());
+        }
+        std::string where = fileName + " sprite " + n.attribute("name").as_string();
+        Settings s(where, attrs);
+        info.name = s.GetString("name");
+        info.file = s.GetString("file");
+        if (info.name.empty() || info.file.empty()) {
+            Log::Error("Sprite library " + source + ": a sprite needs a name and a file");
+            continue;
+        }
+        if (!Resources::IsSafePath(info.file)) {
+            Log::Error(where + ": file \"" + info.file + "\" is outside Sprites/; left out");
+            continue;
+        }
+        if (s.Has("rect")) {
+            glm::vec4 r4 = s.GetVec4("rect", glm::vec4(-1.0f));
+            auto side = [](float v) { return v >= 0.0f && v <= static_cast<float>(MaxSide); };
+            if (!side(r4.x) || !side(r4.y) || !IsSpriteSide(r4.z) || !IsSpriteSide(r4.w)) {
+                Log::Error(where + ": rect \"" + s.GetString("rect") +
+                           "\" is not x y w h within a sheet of at most " +
+                           std::to_string(MaxSide) + " pixels; left out");
                 continue;
             }
-            if (s.Has("rect")) {
-                glm::vec4 r4 = s.GetVec4("rect", glm::vec4(0.0f));
-                info.rect = glm::ivec4(r4);
-            }
-            if (s.Has("size")) {
-                info.size = glm::ivec2(s.GetVec2("size", glm::vec2(0.0f)));
-            }
-            info.ppu = s.GetFloat("ppu", 200.0f);
-            if (!(info.ppu > 0.0f)) {
-                info.ppu = 200.0f;
-            }
-            info.pivot = s.GetVec2("pivot", glm::vec2(0.5f));
-            info.border = s.GetVec4("border", glm::vec4(0.0f));
-            if (info.rect) {
-                info.pixelSize = {info.rect->z, info.rect->w};
-            } else if (info.size) {
-                info.pixelSize = *info.size;
-            } else {
-                auto path = resources.Root() / "Sprites" / info.file;
-                auto sz = path.extension() == ".svg" ? SvgSize(path) : PngSize(path);
-                if (sz) {
-                    info.pixelSize = *sz;
-                }
-            }
-            Add(std::move(info));
+            info.rect = glm::ivec4(r4);
         }
+        if (s.Has("size")) {
+            glm::vec2 sz = s.GetVec2("size", glm::vec2(0.0f));
+            if (IsSpriteSide(sz.x) && IsSpriteSide(sz.y)) {
+                info.size = glm::ivec2(sz);
+            } else {
+                Log::Error(where + ": size \"" + s.GetString("size") + "\" is not w h from 1 to " +
+                           std::to_string(MaxSide) + " pixels; the file's own size is used");
+            }
+        }
+        info.ppu = s.GetFloat("ppu", 200.0f);
+        if (!(info.ppu > 0.0f)) {
+            Log::Error(where + ": ppu must be above 0; 200 is used");
+            info.ppu = 200.0f;
+        }
+        info.pivot = s.GetVec2("pivot", glm::vec2(0.5f));
+        info.border = s.GetVec4("border", glm::vec4(0.0f));
+        if (glm::any(glm::lessThan(info.border, glm::vec4(0.0f)))) {
+            Log::Error(where + ": negative border \"" + s.GetString("border") +
+                       "\"; no slicing is used");
+            info.border = glm::vec4(0.0f);
+        }
+        if (info.rect) {
+            info.pixelSize = {info.rect->z, info.rect->w};
+        } else if (info.size) {
+            info.pixelSize = *info.size;
+        } else if (!resources.Root().empty()) {
+            auto path = resources.Root() / "Sprites" / info.file;
+            auto sz = path.extension() == ".svg" ? SvgSize(path) : PngSize(path);
+            if (sz) {
+                info.pixelSize = *sz;
+            }
+        }
+        Add(std::move(info));
     }
 }
 

@@ -25,10 +25,16 @@ struct SpriteInfo {
 };
 
 // Every sprite of every Sprites/*.sprites.xml file, by name. Names are global; a second
-// definition of a name is logged and ignored.
+// definition of a name is logged and ignored. A sprite whose file lies outside Sprites/ or whose
+// rect is not a rectangle of at most MaxSide pixels a side is logged and left out.
 class SpriteLibrary {
 public:
+    static constexpr int MaxSide = 8192;
+
     void Load(const Resources& resources);
+    // One library file's text; source names it in log lines. Sizes of files without a rect or
+    // size are read from the files under the resources' Sprites/.
+    void LoadText(std::string_view xml, const std::string& source, const Resources& resources);
     void Add(SpriteInfo info);
     const SpriteInfo* Find(std::string_view name) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
