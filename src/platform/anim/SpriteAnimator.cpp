@@ -66,11 +66,17 @@ void SpriteAnimator::Animate() {
     uint64_t playId = mPlayId;
     long long count = static_cast<long long>(clip->frames.size());
     mClipTime += GetEngine().GetTime().DeltaTime();
-    long long reached = static_cast<long long>(std::floor(mClipTime * clip->fps + 1e-6));
+    // A frame count past any real play time (a huge time scale) holds at the cap rather than
+    // overflowing the conversion.
+    double position = std::floor(mClipTime * clip->fps + 1e-6);
+    long long reached = position < MaxFrameCount ? static_cast<long long>(position)
+                                                 : static_cast<long long>(MaxFrameCount);
     bool once = clip->wrap == WrapMode::Once;
     long long last = once ? std::min(reached, count - 1) : reached;
-    // Every frame reached since the last step is shown in turn, so no event frame is skipped.
-    for (long long a = mLastReached + 1; a <= last; ++a) {
+    // Every frame reached since the last step is shown in turn, so no event frame is skipped;
+    // a step that covers several passes of a loop shows the last whole pass only.
+    long long first = std::max(mLastReached + 1, last - count + 1);
+    for (long long a = first; a <= last; ++a) {
         int f = static_cast<int>(a % count);
         ShowFrame(f);
         mLastReached = a;

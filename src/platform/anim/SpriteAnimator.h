@@ -39,6 +39,8 @@ public:
 private:
     void ShowFrame(int frame);
 
+    static constexpr double MaxFrameCount = 1e15;
+
     std::string mDefaultClip;
     const AnimationClip* mClip = nullptr;
     double mClipTime = 0.0;

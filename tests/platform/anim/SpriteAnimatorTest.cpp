@@ -86,3 +86,21 @@ TEST(SpriteAnimator, StandsStillAtTimeScaleZero) {
     EXPECT_EQ(f.completed, 0);
     EXPECT_EQ(f.anim->CurrentFrame(), 0);
 }
+
+TEST(SpriteAnimator, HugeTimeScaleShowsOnePassAStepWithoutHanging) {
+    Fixture f;
+    f.anim->Play("Run");
+    // Days of game time a frame at 10 fps: one pass of the loop a step, its event once.
+    f.engine.GetTime().SetTimeScale(1e7f);
+    f.Frames(3);
+    EXPECT_EQ(f.events.size(), 3u);
+    EXPECT_TRUE(f.anim->IsPlaying("Run"));
+    // Beyond any representable frame count the animator holds still.
+    f.engine.GetTime().SetTimeScale(3e38f);
+    f.Frames(3);
+    EXPECT_TRUE(f.anim->IsPlaying("Run"));
+    f.anim->Play("Attack");
+    f.Frames(1);
+    EXPECT_EQ(f.completed, 1);
+    EXPECT_EQ(f.sprite->GetSprite(), "atk5");
+}
