@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <vector>
+#include <iterator>
+#include <span>
 
 namespace platform {
 
@@ -14,7 +15,9 @@ uint32_t Le32(const unsigned char* p) {
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-std::optional<float> WavLength(const std::vector<unsigned char>& d) {
+using Bytes = std::span<const unsigned char>;
+
+std::optional<float> WavLength(Bytes d) {
     if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 ||
         std::memcmp(d.data() + 8, "WAVE", 4) != 0) {
         return std::nullopt;
@@ -29,14 +32,18 @@ std::optional<float> WavLength(const std::vector<unsigned char>& d) {
             if (byteRate == 0) {
                 return std::nullopt;
             }
-            return static_cast<float>(size) / static_cast<float>(byteRate);
+            // A damaged or streamed header may claim more data than the file holds (often
+            // 0xFFFFFFFF); the sound ends where its bytes do.
+            size_t present = d.size() - (at + 8);
+            uint32_t bytes = size < present ? size : static_cast<uint32_t>(present);
+            return static_cast<float>(static_cast<double>(bytes) / byteRate);
         }
         at += 8 + size + (size & 1u);
     }
     return std::nullopt;
 }
 
-std::optional<float> OggLength(const std::vector<unsigned char>& d) {
+std::optional<float> OggLength(Bytes d) {
     // The Vorbis identification header gives the rate; the last page's granule gives samples.
     static const unsigned char vorbis[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
     uint32_t rate = 0;
@@ -55,6 +62,10 @@ std::optional<float> OggLength(const std::vector<unsigned char>& d) {
             for (int k = 7; k >= 0; --k) {
                 granule = (granule << 8) | d[i + 6 + static_cast<size_t>(k)];
             }
+            // All ones: no packet ends on this page; the length is on an earlier one.
+            if (granule == ~uint64_t{0}) {
+                continue;
+            }
             return static_cast<float>(static_cast<double>(granule) / rate);
         }
     }
@@ -68,8 +79,12 @@ std::optional<float> AudioClip::ReadLength(const std::filesystem::path& file) {
     if (!in) {
         return std::nullopt;
     }
-    std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)),
-                                 std::istreambuf_iterator<char>());
+    std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return LengthOf(d);
+}
+
+std::optional<float> AudioClip::LengthOf(std::string_view bytes) {
+    Bytes d(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     if (d.size() >= 4 && std::memcmp(d.data(), "OggS", 4) == 0) {
         return OggLength(d);
     }

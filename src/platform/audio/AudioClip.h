@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -16,6 +17,8 @@ struct AudioClip {
 
     // The length of a WAV or OGG Vorbis file; none when the file is unreadable.
     static std::optional<float> ReadLength(const std::filesystem::path& file);
+    // The same from the file's bytes.
+    static std::optional<float> LengthOf(std::string_view bytes);
 };
 
 } // namespace platform

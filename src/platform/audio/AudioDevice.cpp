@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace platform {
@@ -18,7 +19,12 @@ std::shared_ptr<const AudioClip> AudioDevice::LoadClip(const Resources& resource
     auto clip = std::make_shared<AudioClip>();
     clip->path = std::string(path);
     clip->file = *file;
-    clip->length = AudioClip::ReadLength(*file).value_or(0.0f);
+    if (auto length = AudioClip::ReadLength(*file)) {
+        clip->length = *length;
+    } else {
+        Log::Warning("Sound " + std::string(path) + ": " + file->string() +
+                     " is not a readable WAV or OGG Vorbis file; its length counts as 0");
+    }
     mClips.emplace(std::string(path), clip);
     return clip;
 }
