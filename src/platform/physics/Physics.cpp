@@ -27,7 +27,7 @@ struct Proxy {
 // One box of this step, in sweep order: 32 bytes, everything the sweep reads.
 struct Box {
     float minX, maxX, minY, maxY, minZ, maxZ;
-    uint32_t slotAndTrigger; // the slot, and the top bit for a trigger
+    uint32_t slotAndTrigger; // the slot, and the top bit for a trigger (slots stay far below)
     uint32_t bodyTag;        // low bits of the body's instance id: differ, then bodies differ
 };
 
@@ -114,7 +114,7 @@ struct Physics::Impl {
     void DeliverExits();
     void DeliverCurrent();
     void Keep();
-    bool Scan(const GameObject& object, bool addListeners);
+    bool CollectListeners(const GameObject& object);
     void Deliver(BoxCollider& self, BoxCollider& other, Event ev);
     void DeliverTo(GameObject& target, BoxCollider& other, Event ev);
     void DeliverToListeners(uint32_t begin, uint32_t end, GameObject& owner, BoxCollider& other,
@@ -206,11 +206,6 @@ void Physics::Register(BoxCollider& c) {
     if (c.mPhysics) {
         return;
     }
-    if (s.proxies.size() >= TriggerBit && s.freeSlots.empty()) {
-        Log::Error("Physics: too many boxes; " + c.GetGameObject().GetName() +
-                   " makes no contacts");
-        return;
-    }
     s.engine = &c.GetEngine();
     uint32_t slot;
     if (!s.freeSlots.empty()) {
@@ -250,13 +245,14 @@ size_t Physics::ContactCount() const {
     return mImpl->contacts.size();
 }
 
-bool Physics::Impl::Scan(const GameObject& object, bool addListeners) {
+// Adds the object's listeners; answers whether it carries a rigid body.
+bool Physics::Impl::CollectListeners(const GameObject& object) {
     bool rigid = false;
     for (const auto& c : object.GetAllComponents()) {
         const Component& comp = *c;
         if (IsRigidbody(comp)) {
             rigid = rigid || comp.IsAlive();
-        } else if (addListeners && !HasNoContactHooks(comp)) {
+        } else if (!HasNoContactHooks(comp)) {
             listeners.push_back(c.get());
         }
     }
@@ -295,7 +291,7 @@ void Physics::Impl::Gather() {
         in.instanceId = c.GetInstanceId();
         in.listenersBegin = static_cast<uint32_t>(listeners.size());
         in.body = in.object;
-        if (!Scan(*in.object, true)) {
+        if (!CollectListeners(*in.object)) {
             for (GameObject* o = in.object->GetParent(); o; o = o->GetParent()) {
                 if (CarriesRigidbody(*o)) {
                     in.body = o;
@@ -305,7 +301,7 @@ void Physics::Impl::Gather() {
         }
         in.objectListenersEnd = static_cast<uint32_t>(listeners.size());
         if (in.body != in.object) {
-            Scan(*in.body, true);
+            CollectListeners(*in.body);
         }
         in.listenersEnd = static_cast<uint32_t>(listeners.size());
         boxes.push_back({min.x, max.x, min.y, max.y, min.z, max.z,
@@ -320,7 +316,7 @@ void Physics::Impl::Gather() {
 void Physics::Impl::Sort() {
     // The boxes come in last step's order and move little between steps, so an insertion sort
     // is nearly linear; a big shuffle (a new wave, a teleport) falls back to a full sort. Both
-    // give the same order, the serial breaking ties.
+    // give the same order, the slot breaking ties.
     size_t budget = 8 * boxes.size() + 64;
     bool exhausted = false;
     for (size_t i = 1; i < boxes.size() && !exhausted; ++i) {

@@ -17,8 +17,9 @@ class BoxCollider;
 //
 // The pass sorts the boxes along x and sweeps (the lane runs along x), so its cost follows the
 // number of boxes and of real contacts, not of all pairs. Within a step, contacts that ended are
-// reported first, then entered and staying ones; the order depends only on the boxes' places
-// and registration order, so a replay reports the same sequence.
+// reported first, then entered and staying ones, each in the order of the boxes' registration
+// slots, so a replay reports the same sequence. Each box's listeners are the components its
+// objects had when the step began; a component added by a hook hears from the next step on.
 class Physics {
 public:
     Physics();
