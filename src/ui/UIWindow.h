@@ -22,6 +22,16 @@ struct UIAnimationStruct;
 // layout parts, then calls OnCreate; its first-frame hook registers the panel, then calls
 // OnFirstFrame. Both run twice for a panel the manager builds (once by the engine, once by the
 // manager), so what a subclass does there must be harmless to repeat.
+//
+// A panel class names itself once, for the template, the registration and the typed requests:
+//   class UIPanelShop : public UIWindow {
+//   public:
+//       static constexpr std::string_view ClassWindowName = "UIPanelShop";
+//       UIPanelShop() : UIWindow(ClassWindowName) {}
+//   };
+// and is registered with the component factory under the same name. Fields that are "set in
+// the layout" are found with FindLayoutChild in OnCreate. Panels hand out raw pointers valid for
+// the frame; hold a Weak<> across frames.
 class UIWindow : public platform::Component {
 public:
     explicit UIWindow(std::string_view className) : mClassName(className) {}
