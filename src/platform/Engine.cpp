@@ -336,6 +336,16 @@ Settings SettingsOf(const pugi::xml_node& n, std::string_view source) {
 
 GameObject* Engine::InstantiateXml(const pugi::xml_node& node, GameObject* parent,
                                    std::string_view source) {
+    if (mBuildNesting >= MaxBuildNesting) {
+        Log::Error(std::string(source) + " not built: " + std::to_string(MaxBuildNesting) +
+                   " templates are already being built one inside another");
+        return nullptr;
+    }
+    ++mBuildNesting;
+    struct Unnest {
+        int& nesting;
+        ~Unnest() { --nesting; }
+    } unnest{mBuildNesting};
     ++mTemplateDepth;
     struct Built {
         GameObject* object;

@@ -83,7 +83,10 @@ public:
     GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr);
     // Builds objects from an <object> element (a template or a scene's root). Objects nested
     // deeper than MaxTemplateDepth are left out with a log line: every walk of a tree recurses.
+    // A template whose components build templates in their settings or Awake may nest builds
+    // up to MaxBuildNesting; a deeper one (a template that builds itself) is refused with a line.
     static constexpr int MaxTemplateDepth = 64;
+    static constexpr int MaxBuildNesting = 32;
     GameObject* InstantiateXml(const pugi::xml_node& objectNode, GameObject* parent,
                                std::string_view source);
 
@@ -191,6 +194,7 @@ private:
     std::vector<std::shared_ptr<Component>> mGraveComponents;
     uint64_t mLastInstanceId = 0;
     int mTemplateDepth = 0;
+    int mBuildNesting = 0;
     bool mQuitRequested = false;
     bool mQuitNotified = false;
     int mExitCode = 0;

@@ -4,6 +4,7 @@
 
 #include "TestComponents.h"
 #include "platform/log/Log.h"
+#include "platform/object/Settings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 
@@ -55,6 +56,40 @@ TEST(BadTemplate, NestingUpToTheLimitIsBuiltWhole) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(Depth(*root), Engine::MaxTemplateDepth);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST(BadTemplate, TemplateThatBuildsItselfStopsAtTheNestingLimitWithOneLine) {
+    // A component that builds a template named in its settings, in Configure or in Awake.
+    struct Spawner : Component {
+        std::string path;
+        bool inConfigure = false;
+        void Configure(const Settings& s) override {
+            path = s.GetString("template");
+            inConfigure = s.GetBool("inConfigure");
+            if (inConfigure) {
+                GetEngine().Instantiate(path, &GetGameObject());
+            }
+        }
+        void Awake() override {
+            if (!inConfigure) {
+                GetEngine().Instantiate(path, &GetGameObject());
+            }
+        }
+    };
+    for (const char* when : {"false", "true"}) {
+        Engine engine;
+        engine.GetFactory().Register<Spawner>("Spawner");
+        engine.GetResources().AddText(
+            "Loop", std::string(R"(<object name="Loop"><Spawner template="Loop" inConfigure=")") +
+                        when + R"("/></object>)");
+        LogCapture log;
+        GameObject* root = engine.Instantiate("Loop");
+        ASSERT_NE(root, nullptr) << when;
+        EXPECT_EQ(Depth(*root), Engine::MaxBuildNesting) << when;
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u) << when;
+        EXPECT_TRUE(log.Contains("Loop not built: 32 templates are already being built")) << when;
+        engine.RunFrame();
+    }
 }
 
 TEST(BadTemplate, UnknownComponentTypeIsOneLineAndTheRestIsBuilt) {
