@@ -1,6 +1,7 @@
 // Bakes the sprite library into texture atlases at build time, so that the game's start does not
 // rasterise hundreds of SVG files: every sprite of resources/Sprites/*.sprites.xml is rasterised
-// exactly as the game would (SpriteRasterizer), packed onto pages and written as PNG pages plus
+// exactly as the game would (SpriteRasterizer), cut to its visible part, packed onto pages and
+// written as PNG pages plus
 // an index (AtlasIndex) that records each sprite's place and the fingerprint of its sources. The
 // game uses an entry only while the fingerprint still matches, so a stale atlas is harmless.
 //
@@ -40,6 +41,7 @@ int Usage() {
 struct Baked {
     std::string name;
     SdlSurface pixels;
+    glm::ivec4 trim; // offset and whole size; zero when the whole image is kept
     uint64_t hash;
 };
 
@@ -83,8 +85,19 @@ int main(int argc, char** argv) {
             ++failed;
             continue;
         }
+        glm::ivec4 keep = SpriteRasterizer::OpaqueBounds(*s);
+        glm::ivec4 trim{0};
+        if (keep != glm::ivec4(0, 0, s->w, s->h)) {
+            trim = {keep.x, keep.y, s->w, s->h};
+            s = SpriteRasterizer::Crop(*s, keep);
+            if (!s) {
+                std::fprintf(stderr, "bake-atlas: sprite %s: %s\n", name.c_str(), SDL_GetError());
+                ++failed;
+                continue;
+            }
+        }
         sizes.emplace_back(s->w, s->h);
-        baked.push_back({name, std::move(s), SpriteRasterizer::SourceHash(resources, info)});
+        baked.push_back({name, std::move(s), trim, SpriteRasterizer::SourceHash(resources, info)});
     }
 
     AtlasPacker packer(pageSize);
@@ -109,8 +122,9 @@ int main(int argc, char** argv) {
         SDL_Rect to{p.position.x, p.position.y, src->w, src->h};
         SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(src, nullptr, pages[static_cast<size_t>(p.page)].get(), &to);
-        index.AddEntry(baked[i].name,
-                       {p.page, {p.position.x, p.position.y, src->w, src->h}, baked[i].hash});
+        index.AddEntry(
+            baked[i].name,
+            {p.page, {p.position.x, p.position.y, src->w, src->h}, baked[i].trim, baked[i].hash});
     }
 
     std::error_code ec;

@@ -93,7 +93,8 @@ TEST(AtlasIndex, RoundTripsPagesAndEntries) {
     test::TempFolder dir;
     AtlasIndex out;
     out.AddPage({"atlas-0.png", {512, 256}});
-    out.AddEntry("Coin", {0, {2, 4, 30, 40}, 0xfedcba9876543210ull});
+    out.AddEntry("Coin", {0, {2, 4, 30, 40}, {}, 0xfedcba9876543210ull});
+    out.AddEntry("Unit", {0, {40, 4, 60, 90}, {48, 30, 200, 150}, 7});
     std::string error;
     ASSERT_TRUE(out.Write(dir.Path(), error)) << error;
 
@@ -106,6 +107,10 @@ TEST(AtlasIndex, RoundTripsPagesAndEntries) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->rect, glm::ivec4(2, 4, 30, 40));
     EXPECT_EQ(e->hash, 0xfedcba9876543210ull);
+    EXPECT_EQ(e->trim, glm::ivec4(0)) << "a sprite kept whole has no trim";
+    const AtlasIndex::Entry* unit = in.Find("Unit");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->trim, glm::ivec4(48, 30, 200, 150));
 }
 
 TEST(AtlasIndex, DropsEntriesOutsideTheirPageAndRefusesBadFiles) {
@@ -116,7 +121,9 @@ TEST(AtlasIndex, DropsEntriesOutsideTheirPageAndRefusesBadFiles) {
             <sprite name="Fits" page="0" rect="0 0 64 64" hash="1"/>
             <sprite name="TooWide" page="0" rect="10 0 64 64" hash="2"/>
             <sprite name="NoPage" page="3" rect="0 0 8 8" hash="3"/>
-            <sprite name="BadHash" page="0" rect="0 0 8 8" hash="xyz"/></atlas>)";
+            <sprite name="BadHash" page="0" rect="0 0 8 8" hash="xyz"/>
+            <sprite name="TrimTooSmall" page="0" rect="0 0 8 8" trim="60 0 64 64" hash="4"/>
+            </atlas>)";
     }
     AtlasIndex in;
     std::string error;

@@ -141,3 +141,43 @@ TEST(QuadGeometry, RadialFillTurnsClockwiseFromTwelveOClock) {
     }
     EXPECT_TRUE(QuadGeometry::RadialFill(0.0f, false).empty());
 }
+
+TEST(QuadGeometry, TrimmedPiecesKeepOnlyTheVisiblePartInPlace) {
+    // The visible part is the middle half of the image across, the lower half up.
+    const glm::vec4 trim{0.25f, 0.0f, 0.75f, 0.5f};
+    auto whole = QuadGeometry::Trimmed(QuadPiece{}, trim);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->st, trim) << "drawn where it lies in the whole image";
+    EXPECT_EQ(whole->uv, glm::vec4(0.0f, 0.0f, 1.0f, 1.0f)) << "all of the trimmed image";
+
+    // The right half of a target showing the image's right half: a quarter of the trimmed
+    // image, at the target's three quarters.
+    auto right = QuadGeometry::Trimmed({{0.5f, 0.0f, 1.0f, 1.0f}, {0.5f, 0.0f, 1.0f, 1.0f}}, trim);
+    ASSERT_TRUE(right);
+    EXPECT_FLOAT_EQ(right->st.x, 0.5f);
+    EXPECT_FLOAT_EQ(right->st.z, 0.75f);
+    EXPECT_FLOAT_EQ(right->uv.x, 0.5f);
+    EXPECT_FLOAT_EQ(right->uv.z, 1.0f);
+
+    EXPECT_FALSE(QuadGeometry::Trimmed({{0, 0, 1, 1}, {0.8f, 0.0f, 1.0f, 1.0f}}, trim))
+        << "a piece of empty border draws nothing";
+}
+
+TEST(QuadGeometry, ClippedTriangleStaysInsideTheTrimAndKeepsItsArea) {
+    const glm::vec4 trim{0.25f, 0.25f, 0.75f, 0.75f};
+    FanTriangle big{{glm::vec2(0.0f, 0.0f), glm::vec2(1.0f, 0.0f), glm::vec2(0.0f, 1.0f)}};
+    float area = 0.0f;
+    for (const auto& t : QuadGeometry::Clipped(big, trim)) {
+        for (const auto& p : t.st) {
+            EXPECT_GE(p.x, 0.25f - 1e-6f);
+            EXPECT_LE(p.x, 0.75f + 1e-6f);
+            EXPECT_GE(p.y, 0.25f - 1e-6f);
+            EXPECT_LE(p.y, 0.75f + 1e-6f);
+        }
+        area += TriangleArea(t);
+    }
+    // The middle square (0.25) less its corner beyond the diagonal (half of 0.5 x 0.5).
+    EXPECT_NEAR(area, 0.125f, 1e-5f);
+    FanTriangle outside{{glm::vec2(0.8f, 0.8f), glm::vec2(1.0f, 0.8f), glm::vec2(0.8f, 1.0f)}};
+    EXPECT_TRUE(QuadGeometry::Clipped(outside, trim).empty());
+}

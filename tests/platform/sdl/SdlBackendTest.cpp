@@ -157,6 +157,10 @@ TEST(SdlBackend, TextureOffsetScrollsAndAdditiveBrightens) {
     f.AddSprite("Halves", {-1.0f, 0.0f, 0.0f}, glm::vec4(1.0f));
     // Scrolled by half: the white half now shows on the left.
     f.AddSprite("Halves", {1.0f, 0.0f, 0.0f}, glm::vec4(1.0f))->SetTextureOffset({0.5f, 0.0f});
+    // Turned 180 degrees about y, as the enemy's units are: mirrored.
+    f.AddSprite("Halves", {-1.0f, -1.2f, 0.0f}, glm::vec4(1.0f))
+        ->GetTransform()
+        .SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     SpriteRenderer* glow = f.AddSprite("Block", {0.0f, 1.5f, 0.0f}, {0.25f, 0.0f, 0.0f, 1.0f});
     glow->SetAdditive(true);
     LogCapture log;
@@ -169,6 +173,8 @@ TEST(SdlBackend, TextureOffsetScrollsAndAdditiveBrightens) {
     ExpectNear(f.Pixel(png, 230 + 20, 180), {255, 255, 255}, "plain: white half right");
     ExpectNear(f.Pixel(png, 410 - 20, 180), {255, 255, 255}, "scrolled: white half left");
     ExpectNear(f.Pixel(png, 410 + 20, 180), {0, 0, 0}, "scrolled: dark half right");
+    ExpectNear(f.Pixel(png, 230 - 20, 288), {255, 255, 255}, "turned: white half left");
+    ExpectNear(f.Pixel(png, 230 + 20, 288), {0, 0, 0}, "turned: dark half right");
     ExpectNear(f.Pixel(png, 320, 45), {192, 128, 128}, "additive red over grey");
     EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "an unknown sprite is reported once";
     EXPECT_TRUE(log.Contains("NoSuchSprite"));

@@ -71,6 +71,14 @@ bool AtlasIndex::Read(const std::filesystem::path& folder, std::string& error) {
             e.rect.x + e.rect.z > page.x || e.rect.y + e.rect.w > page.y) {
             continue;
         }
+        if (auto trim = Settings::ParseFloats(s.attribute("trim").as_string());
+            trim && trim->size() == 4) {
+            e.trim = glm::ivec4((*trim)[0], (*trim)[1], (*trim)[2], (*trim)[3]);
+            if (e.trim.x < 0 || e.trim.y < 0 || e.trim.x + e.rect.z > e.trim.z ||
+                e.trim.y + e.rect.w > e.trim.w) {
+                continue;
+            }
+        }
         mEntries[std::move(name)] = e;
     }
     return true;
@@ -93,6 +101,11 @@ bool AtlasIndex::Write(const std::filesystem::path& folder, std::string& error) 
         std::string rect = std::to_string(e.rect.x) + " " + std::to_string(e.rect.y) + " " +
                            std::to_string(e.rect.z) + " " + std::to_string(e.rect.w);
         n.append_attribute("rect") = rect.c_str();
+        if (e.trim.z > 0) {
+            std::string trim = std::to_string(e.trim.x) + " " + std::to_string(e.trim.y) + " " +
+                               std::to_string(e.trim.z) + " " + std::to_string(e.trim.w);
+            n.append_attribute("trim") = trim.c_str();
+        }
         n.append_attribute("hash") = Hex(e.hash).c_str();
     }
     std::filesystem::path file = folder / FileName;

@@ -16,9 +16,12 @@ namespace platform {
 // bake-atlas writes it as "atlas.xml" beside the pages:
 //   <atlas version="1">
 //     <page file="atlas-0.png" width="2048" height="1536"/>
-//     <sprite name="Footman_Run_0" page="0" rect="0 0 200 160" hash="9f0c..."/>
+//     <sprite name="Footman_Run_0" page="0" rect="0 0 96 120" trim="52 30 200 160"
+//             hash="9f0c..."/>
 //   </atlas>
-// Rectangles are pixels from the page's top left.
+// Rectangles are pixels from the page's top left. The page holds only the part of a sprite that
+// is not transparent; trim gives that part's offset in the whole image and the whole image's
+// size (absent: the page holds the whole image).
 class AtlasIndex {
 public:
     static constexpr const char* FileName = "atlas.xml";
@@ -30,6 +33,7 @@ public:
     struct Entry {
         int page = 0;
         glm::ivec4 rect{0}; // x y w h
+        glm::ivec4 trim{0}; // offset x y, whole width and height; zero: not trimmed
         uint64_t hash = 0;
     };
 

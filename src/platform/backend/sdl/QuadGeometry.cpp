@@ -152,4 +152,69 @@ std::vector<FanTriangle> QuadGeometry::RadialFill(float amount, bool invert) {
     return out;
 }
 
+std::optional<QuadPiece> QuadGeometry::Trimmed(const QuadPiece& p, const glm::vec4& trim) {
+    if (trim == glm::vec4(0.0f, 0.0f, 1.0f, 1.0f)) {
+        return p;
+    }
+    float u0 = std::max(p.uv.x, trim.x);
+    float v0 = std::max(p.uv.y, trim.y);
+    float u1 = std::min(p.uv.z, trim.z);
+    float v1 = std::min(p.uv.w, trim.w);
+    if (u1 <= u0 || v1 <= v0) {
+        return std::nullopt;
+    }
+    // Where in the target a point of the image lands: st follows uv linearly.
+    auto s = [&](float u) { return p.st.x + (u - p.uv.x) / (p.uv.z - p.uv.x) * (p.st.z - p.st.x); };
+    auto t = [&](float v) { return p.st.y + (v - p.uv.y) / (p.uv.w - p.uv.y) * (p.st.w - p.st.y); };
+    glm::vec2 a = IntoTrim({u0, v0}, trim);
+    glm::vec2 b = IntoTrim({u1, v1}, trim);
+    return QuadPiece{{s(u0), t(v0), s(u1), t(v1)}, {a.x, a.y, b.x, b.y}};
+}
+
+glm::vec2 QuadGeometry::IntoTrim(glm::vec2 st, const glm::vec4& trim) {
+    return {(st.x - trim.x) / (trim.z - trim.x), (st.y - trim.y) / (trim.w - trim.y)};
+}
+
+std::vector<FanTriangle> QuadGeometry::Clipped(const FanTriangle& triangle, const glm::vec4& trim) {
+    std::vector<glm::vec2> poly(triangle.st.begin(), triangle.st.end());
+    // Sutherland-Hodgman against each edge of the rectangle in turn.
+    auto clip = [&](auto inside, auto cross) {
+        std::vector<glm::vec2> out;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            glm::vec2 a = poly[i];
+            glm::vec2 b = poly[(i + 1) % poly.size()];
+            bool ina = inside(a);
+            bool inb = inside(b);
+            if (ina) {
+                out.push_back(a);
+            }
+            if (ina != inb) {
+                out.push_back(cross(a, b));
+            }
+        }
+        poly = std::move(out);
+    };
+    auto atX = [](float x) {
+        return [x](glm::vec2 a, glm::vec2 b) {
+            float k = (x - a.x) / (b.x - a.x);
+            return glm::vec2(x, a.y + (b.y - a.y) * k);
+        };
+    };
+    auto atY = [](float y) {
+        return [y](glm::vec2 a, glm::vec2 b) {
+            float k = (y - a.y) / (b.y - a.y);
+            return glm::vec2(a.x + (b.x - a.x) * k, y);
+        };
+    };
+    clip([&](glm::vec2 p) { return p.x >= trim.x; }, atX(trim.x));
+    clip([&](glm::vec2 p) { return p.x <= trim.z; }, atX(trim.z));
+    clip([&](glm::vec2 p) { return p.y >= trim.y; }, atY(trim.y));
+    clip([&](glm::vec2 p) { return p.y <= trim.w; }, atY(trim.w));
+    std::vector<FanTriangle> out;
+    for (size_t i = 1; i + 1 < poly.size(); ++i) {
+        out.push_back({{poly[0], poly[i], poly[i + 1]}});
+    }
+    return out;
+}
+
 } // namespace platform

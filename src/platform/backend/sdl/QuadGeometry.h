@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -49,6 +50,16 @@ public:
     // and vertical fills are one piece; radial fills are triangles from the centre.
     static std::vector<QuadPiece> Filled(UIFillDirection direction, float amount, bool invert);
     static std::vector<FanTriangle> RadialFill(float amount, bool invert);
+
+    // Images kept trimmed to their visible part (trim: s0 t0 s1 t1 of the whole image). A piece
+    // of the whole image becomes the part of it that the trimmed image holds, with uv in the
+    // trimmed image's own fractions; none when it lies wholly outside.
+    static std::optional<QuadPiece> Trimmed(const QuadPiece& piece, const glm::vec4& trim);
+    // A triangle of the whole image (uv = st) cut to the trim rectangle: a fan of triangles,
+    // still in the whole image's fractions.
+    static std::vector<FanTriangle> Clipped(const FanTriangle& triangle, const glm::vec4& trim);
+    // A point of the whole image in the trimmed image's fractions.
+    static glm::vec2 IntoTrim(glm::vec2 st, const glm::vec4& trim);
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/backend/sdl/QuadGeometry.h"
 #include "platform/backend/sdl/SdlText.h"
+#include "platform/backend/sdl/SoftwareCanvas.h"
 #include "platform/backend/sdl/SpriteBatch.h"
 #include "platform/backend/sdl/SpriteTextures.h"
 #include "platform/log/Log.h"
@@ -34,16 +35,33 @@ glm::vec2 RegionUv(const TextureRegion& r, float u, float v) {
     return {r.uv.x + (r.uv.z - r.uv.x) * u, r.uv.w - (r.uv.w - r.uv.y) * v};
 }
 
+struct PieceQuad {
+    std::array<glm::vec2, 4> position;
+    std::array<glm::vec2, 4> uv;
+};
+
+// Where a piece of an image lands and which texture coordinates it takes; none when the piece
+// lies wholly in the transparent part that the atlas trimmed away.
+std::optional<PieceQuad> Place(const TextureRegion& region, const std::array<glm::vec2, 4>& corners,
+                               const QuadPiece& whole) {
+    std::optional<QuadPiece> p = QuadGeometry::Trimmed(whole, region.trim);
+    if (!p) {
+        return std::nullopt;
+    }
+    const glm::vec4& st = p->st;
+    const glm::vec4& uv = p->uv;
+    return PieceQuad{
+        {QuadGeometry::At(corners, {st.x, st.y}), QuadGeometry::At(corners, {st.x, st.w}),
+         QuadGeometry::At(corners, {st.z, st.w}), QuadGeometry::At(corners, {st.z, st.y})},
+        {RegionUv(region, uv.x, uv.y), RegionUv(region, uv.x, uv.w), RegionUv(region, uv.z, uv.w),
+         RegionUv(region, uv.z, uv.y)}};
+}
+
 void EmitPiece(SpriteBatch& batch, const TextureRegion& region, SDL_BlendMode blend,
-               const std::array<glm::vec2, 4>& corners, const QuadPiece& p, SDL_Color color) {
-    const glm::vec4& st = p.st;
-    const glm::vec4& uv = p.uv;
-    batch.Quad(region.texture, blend,
-               {QuadGeometry::At(corners, {st.x, st.y}), QuadGeometry::At(corners, {st.x, st.w}),
-                QuadGeometry::At(corners, {st.z, st.w}), QuadGeometry::At(corners, {st.z, st.y})},
-               {RegionUv(region, uv.x, uv.y), RegionUv(region, uv.x, uv.w),
-                RegionUv(region, uv.z, uv.w), RegionUv(region, uv.z, uv.y)},
-               color);
+               const std::array<glm::vec2, 4>& corners, const QuadPiece& whole, SDL_Color color) {
+    if (auto q = Place(region, corners, whole)) {
+        batch.Quad(region.texture, blend, q->position, q->uv, color);
+    }
 }
 
 // Interface corners arrive with y up from the bottom; SDL draws with y down from the top.
@@ -63,13 +81,16 @@ void SceneDrawer::ReportMissing(const std::string& sprite) {
     }
 }
 
-void SceneDrawer::Draw(Engine& engine, SpriteBatch& batch) {
-    DrawWorld(engine, batch);
+void SceneDrawer::Draw(Engine& engine, SpriteBatch& batch, SoftwareCanvas* canvas) {
+    DrawWorld(engine, batch, canvas);
+    if (canvas) {
+        canvas->End();
+    }
     DrawInterface(engine, batch);
     batch.Flush();
 }
 
-void SceneDrawer::DrawWorld(Engine& engine, SpriteBatch& batch) {
+void SceneDrawer::DrawWorld(Engine& engine, SpriteBatch& batch, SoftwareCanvas* canvas) {
     mWorldDrawn = 0;
     Camera* camera = engine.GetMainCamera();
     if (!camera) {
@@ -143,11 +164,20 @@ void SceneDrawer::DrawWorld(Engine& engine, SpriteBatch& batch) {
         SDL_BlendMode blend = r.IsAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_Color color = ToColor(r.GetColor());
         glm::vec2 offset = r.GetTextureOffset();
+        auto emit = [&](const QuadPiece& piece) {
+            if (canvas && region->pixels) {
+                if (auto q = Place(*region, corners, piece)) {
+                    canvas->Draw(*region->pixels, q->position, q->uv, color, r.IsAdditive());
+                }
+            } else {
+                EmitPiece(batch, *region, blend, corners, piece, color);
+            }
+        };
         if (offset == glm::vec2(0.0f)) {
-            EmitPiece(batch, *region, blend, corners, QuadPiece{}, color);
+            emit(QuadPiece{});
         } else {
             for (const QuadPiece& p : QuadGeometry::Scrolled(offset)) {
-                EmitPiece(batch, *region, blend, corners, p, color);
+                emit(p);
             }
         }
         ++mWorldDrawn;
@@ -197,16 +227,20 @@ void SceneDrawer::DrawSprite(Engine& engine, SpriteBatch& batch, const UIDrawIte
     }
     case UISpriteType::Filled:
         if (sprite.GetFillDirection() == UIFillDirection::Radial) {
-            for (const FanTriangle& t :
+            for (const FanTriangle& whole :
                  QuadGeometry::RadialFill(sprite.GetFillAmount(), sprite.GetInvert())) {
-                batch.Triangle(region->texture, SDL_BLENDMODE_BLEND,
-                               {QuadGeometry::At(corners, t.st[0]),
-                                QuadGeometry::At(corners, t.st[1]),
-                                QuadGeometry::At(corners, t.st[2])},
-                               {RegionUv(*region, t.st[0].x, t.st[0].y),
-                                RegionUv(*region, t.st[1].x, t.st[1].y),
-                                RegionUv(*region, t.st[2].x, t.st[2].y)},
-                               color);
+                for (const FanTriangle& t : QuadGeometry::Clipped(whole, region->trim)) {
+                    std::array<glm::vec2, 3> uv{};
+                    for (size_t i = 0; i < 3; ++i) {
+                        glm::vec2 k = QuadGeometry::IntoTrim(t.st[i], region->trim);
+                        uv[i] = RegionUv(*region, k.x, k.y);
+                    }
+                    batch.Triangle(region->texture, SDL_BLENDMODE_BLEND,
+                                   {QuadGeometry::At(corners, t.st[0]),
+                                    QuadGeometry::At(corners, t.st[1]),
+                                    QuadGeometry::At(corners, t.st[2])},
+                                   uv, color);
+                }
             }
         } else {
             for (const QuadPiece& p : QuadGeometry::Filled(

@@ -10,6 +10,7 @@ namespace platform {
 
 class Engine;
 class SdlText;
+class SoftwareCanvas;
 class SpriteBatch;
 class SpriteTextures;
 class SpriteRenderer;
@@ -23,7 +24,9 @@ class SceneDrawer {
 public:
     SceneDrawer(SpriteTextures& textures, SdlText* text) : mTextures(textures), mText(text) {}
 
-    void Draw(Engine& engine, SpriteBatch& batch);
+    // With a canvas, the world is drawn onto it (and the canvas handed to the renderer) before
+    // the interface goes through the batch.
+    void Draw(Engine& engine, SpriteBatch& batch, SoftwareCanvas* canvas = nullptr);
 
     // Sprites drawn in the last frame (after culling), for benchmarks and tests.
     size_t WorldSpritesDrawn() const { return mWorldDrawn; }
@@ -36,7 +39,7 @@ private:
         size_t sequence;
     };
 
-    void DrawWorld(Engine& engine, SpriteBatch& batch);
+    void DrawWorld(Engine& engine, SpriteBatch& batch, SoftwareCanvas* canvas);
     void DrawInterface(Engine& engine, SpriteBatch& batch);
     void DrawSprite(Engine& engine, SpriteBatch& batch, const UIDrawItem& item);
     void DrawTexture(Engine& engine, SpriteBatch& batch, const UIDrawItem& item);

@@ -15,6 +15,7 @@
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/SdlText.h"
+#include "platform/backend/sdl/SoftwareCanvas.h"
 #include "platform/backend/sdl/SpriteBatch.h"
 #include "platform/backend/sdl/SpriteTextures.h"
 #include "platform/log/Log.h"
@@ -69,6 +70,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     if (!options.renderDriver.empty()) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
     }
+    if (options.renderDriver == "software") {
+        // Shows the software renderer's frames as they are, not through an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL video cannot start: ") + SDL_GetError();
         return nullptr;
@@ -121,6 +126,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
 
 SdlBackend::~SdlBackend() {
     // Everything that holds SDL objects goes before the subsystems that made them.
+    mCanvas.reset();
     mDrawer.reset();
     mBatch.reset();
     mTextures.reset();
@@ -147,6 +153,10 @@ size_t SdlBackend::LastWorldSprites() const {
     return mDrawer ? mDrawer->WorldSpritesDrawn() : 0;
 }
 
+size_t SdlBackend::LastCanvasPixels() const {
+    return mCanvas ? mCanvas->PixelsDrawn() : 0;
+}
+
 const TextMeasurer* SdlBackend::GetTextMeasurer() const {
     return mText && mText->HasFonts() ? mText.get() : nullptr;
 }
@@ -162,9 +172,13 @@ bool SdlBackend::Initialize(Engine& engine) {
     }
     SDL_ShowWindow(Window());
     UpdateScreenSize(engine);
-    mTextures =
-        std::make_unique<SpriteTextures>(Renderer(), engine.GetResources(), mOptions.atlasFolders);
-    mBatch = std::make_unique<SpriteBatch>(Renderer());
+    const bool software = RendererName() == "software";
+    mTextures = std::make_unique<SpriteTextures>(Renderer(), engine.GetResources(),
+                                                 mOptions.atlasFolders, software);
+    mBatch = std::make_unique<SpriteBatch>(Renderer(), software);
+    if (software) {
+        mCanvas = std::make_unique<SoftwareCanvas>();
+    }
     mDrawer = std::make_unique<SceneDrawer>(*mTextures, mText.get());
     mLastFrameCounter = SDL_GetPerformanceCounter();
     return true;
@@ -310,9 +324,17 @@ void SdlBackend::DrawFrame(Engine& engine) {
         return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
     };
     SDL_SetRenderDrawColor(Renderer(), byte(bg.r), byte(bg.g), byte(bg.b), 255);
-    SDL_RenderClear(Renderer());
     mBatch->ResetStats();
-    mDrawer->Draw(engine, *mBatch);
+    const Screen& s = engine.GetScreen();
+    uint32_t argb = 0xff000000u | (uint32_t{byte(bg.r)} << 16) | (uint32_t{byte(bg.g)} << 8) |
+                    uint32_t{byte(bg.b)};
+    if (mCanvas && mCanvas->Begin(Renderer(), {s.width, s.height}, argb)) {
+        mDrawer->Draw(engine, *mBatch, mCanvas.get());
+    } else {
+        SDL_RenderClear(Renderer());
+        mDrawer->Draw(engine, *mBatch);
+    }
+    mBatch->EndFrame();
     mLastDrawCalls = mBatch->DrawCalls();
 }
 

@@ -19,6 +19,7 @@ namespace platform {
 class SceneDrawer;
 class SdlInput;
 class SdlText;
+class SoftwareCanvas;
 class SpriteBatch;
 class SpriteTextures;
 
@@ -71,6 +72,8 @@ public:
     std::string RendererName() const;
     size_t LastDrawCalls() const { return mLastDrawCalls; }
     size_t LastWorldSprites() const;
+    // Pixels the software canvas wrote in the last frame (0 on other renderers).
+    size_t LastCanvasPixels() const;
     bool IsFocusPaused() const { return mFocusPaused; }
     // Applies a window event as if SDL had sent it (focus, size), for tests.
     void HandleEvent(Engine& engine, const SDL_Event& event);
@@ -100,6 +103,8 @@ private:
     std::unique_ptr<SpriteTextures> mTextures;
     std::unique_ptr<SpriteBatch> mBatch;
     std::unique_ptr<SceneDrawer> mDrawer;
+    // Only with SDL's software renderer.
+    std::unique_ptr<SoftwareCanvas> mCanvas;
 
     bool mQuit = false;
     bool mFocusPaused = false;

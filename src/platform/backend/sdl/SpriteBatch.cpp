@@ -16,6 +16,42 @@ void Snap(float& a, float& b) {
 
 } // namespace
 
+void SpriteBatch::Prepare(SDL_Texture* texture, SDL_Color mod, SDL_BlendMode blend) {
+    TextureState now{{255, 255, 255, 255}, SDL_BLENDMODE_BLEND};
+    auto it = mChanged.find(texture);
+    if (it != mChanged.end()) {
+        now = it->second;
+    }
+    if (now.blend != blend) {
+        SDL_SetTextureBlendMode(texture, blend);
+    }
+    if (now.mod.r != mod.r || now.mod.g != mod.g || now.mod.b != mod.b) {
+        SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    }
+    if (now.mod.a != mod.a) {
+        SDL_SetTextureAlphaMod(texture, mod.a);
+    }
+    bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255 &&
+                 blend == SDL_BLENDMODE_BLEND;
+    if (plain) {
+        if (it != mChanged.end()) {
+            mChanged.erase(it);
+        }
+    } else {
+        mChanged[texture] = {mod, blend};
+    }
+}
+
+void SpriteBatch::EndFrame() {
+    Flush();
+    for (const auto& [texture, state] : mChanged) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    mChanged.clear();
+}
+
 void SpriteBatch::Use(SDL_Texture* texture, SDL_BlendMode blend) {
     if (texture != mTexture || blend != mBlend) {
         Flush();
@@ -27,12 +63,18 @@ void SpriteBatch::Use(SDL_Texture* texture, SDL_BlendMode blend) {
 void SpriteBatch::Quad(SDL_Texture* texture, SDL_BlendMode blend,
                        const std::array<glm::vec2, 4>& position, const std::array<glm::vec2, 4>& uv,
                        SDL_Color color) {
-    Use(texture, blend);
     std::array<glm::vec2, 4> p = position;
     Snap(p[0].x, p[1].x);
     Snap(p[3].x, p[2].x);
     Snap(p[0].y, p[3].y);
     Snap(p[1].y, p[2].y);
+    if (mCopyQuads && texture) {
+        Flush();
+        if (Copy(texture, blend, p, uv, color)) {
+            return;
+        }
+    }
+    Use(texture, blend);
     int base = static_cast<int>(mVertices.size());
     for (int i = 0; i < 4; ++i) {
         mVertices.push_back({{p[static_cast<size_t>(i)].x, p[static_cast<size_t>(i)].y},
@@ -45,6 +87,60 @@ void SpriteBatch::Quad(SDL_Texture* texture, SDL_BlendMode blend,
         mIndices.push_back(base + i);
     }
     mTriangles += 2;
+}
+
+bool SpriteBatch::Copy(SDL_Texture* texture, SDL_BlendMode blend, const std::array<glm::vec2, 4>& p,
+                       const std::array<glm::vec2, 4>& uv, SDL_Color color) {
+    // The image's right and up directions on screen.
+    glm::vec2 ex = p[3] - p[0];
+    glm::vec2 ey = p[1] - p[0];
+    float w = glm::length(ex);
+    float h = glm::length(ey);
+    if (w < 1e-3f || h < 1e-3f || std::fabs(glm::dot(ex, ey)) > 1e-3f * w * h ||
+        glm::distance(p[2], p[1] + ex) > 1e-2f) {
+        return false;
+    }
+    // Turned clockwise by the angle, up is (sin, -cos); a right that points against the turned
+    // right is a mirror.
+    float angle = std::atan2(ey.x, -ey.y);
+    glm::vec2 right{std::cos(angle), std::sin(angle)};
+    int flip = glm::dot(ex, right) < 0.0f ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Texture coordinates run down the texture: an image shown the right way up has its
+    // bottom-left corner below its top-left one.
+    if (uv[0].x > uv[3].x) {
+        flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (uv[0].y < uv[1].y) {
+        flip ^= SDL_FLIP_VERTICAL;
+    }
+    glm::vec2 lo = glm::min(glm::min(uv[0], uv[1]), glm::min(uv[2], uv[3]));
+    glm::vec2 hi = glm::max(glm::max(uv[0], uv[1]), glm::max(uv[2], uv[3]));
+    SDL_Rect src{static_cast<int>(std::lround(lo.x * static_cast<float>(tw))),
+                 static_cast<int>(std::lround(lo.y * static_cast<float>(th))), 0, 0};
+    src.w = static_cast<int>(std::lround(hi.x * static_cast<float>(tw))) - src.x;
+    src.h = static_cast<int>(std::lround(hi.y * static_cast<float>(th))) - src.y;
+    if (src.w <= 0 || src.h <= 0) {
+        return true;
+    }
+    glm::vec2 centre = 0.5f * (p[0] + p[2]);
+    SDL_FRect dst{centre.x - 0.5f * w, centre.y - 0.5f * h, w, h};
+    double degrees = angle * 57.29577951308232;
+    if (std::fabs(degrees) < 1e-3) {
+        degrees = 0.0;
+    }
+    Prepare(texture, color, blend);
+    if (degrees == 0.0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(mRenderer, texture, &src, &dst);
+    } else {
+        SDL_RenderCopyExF(mRenderer, texture, &src, &dst, degrees, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+    ++mDrawCalls;
+    mTriangles += 2;
+    return true;
 }
 
 void SpriteBatch::Triangle(SDL_Texture* texture, SDL_BlendMode blend,
@@ -64,7 +160,8 @@ void SpriteBatch::Flush() {
         return;
     }
     if (mTexture) {
-        SDL_SetTextureBlendMode(mTexture, mBlend);
+        // Vertex colours tint the triangles; the texture itself stays white.
+        Prepare(mTexture, SDL_Color{255, 255, 255, 255}, mBlend);
     }
     SDL_RenderGeometry(mRenderer, mTexture, mVertices.data(), static_cast<int>(mVertices.size()),
                        mIndices.data(), static_cast<int>(mIndices.size()));

@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/SpriteRasterizer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -96,6 +97,42 @@ uint64_t SpriteRasterizer::SourceHash(const Resources& resources, const SpriteIn
     std::ifstream in(SourceFile(resources, info), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Fnv(h, bytes);
+}
+
+glm::ivec4 SpriteRasterizer::OpaqueBounds(SDL_Surface& rgba) {
+    SDL_LockSurface(&rgba);
+    int minX = rgba.w;
+    int minY = rgba.h;
+    int maxX = -1;
+    int maxY = -1;
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row =
+            static_cast<const uint8_t*>(rgba.pixels) + static_cast<size_t>(y) * rgba.pitch;
+        for (int x = 0; x < rgba.w; ++x) {
+            // RGBA32 keeps its bytes in R, G, B, A order whatever the machine.
+            if (row[static_cast<size_t>(x) * 4 + 3] != 0) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    SDL_UnlockSurface(&rgba);
+    if (maxX < 0) {
+        return {0, 0, 1, 1};
+    }
+    return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+SdlSurface SpriteRasterizer::Crop(SDL_Surface& rgba, const glm::ivec4& rect) {
+    SdlSurface out(SDL_CreateRGBSurfaceWithFormat(0, rect.z, rect.w, 32, SDL_PIXELFORMAT_RGBA32));
+    if (out) {
+        SDL_Rect from{rect.x, rect.y, rect.z, rect.w};
+        SDL_SetSurfaceBlendMode(&rgba, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(&rgba, &from, out.get(), nullptr);
+    }
+    return out;
 }
 
 } // namespace platform

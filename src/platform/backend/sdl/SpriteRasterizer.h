@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "platform/backend/sdl/SdlHandles.h"
 
 namespace platform {
@@ -26,6 +28,14 @@ public:
     static uint64_t SourceHash(const Resources& resources, const SpriteInfo& info);
 
     static std::filesystem::path SourceFile(const Resources& resources, const SpriteInfo& info);
+
+    // The smallest rectangle (x y w h from the top left) that holds every pixel of an RGBA32
+    // image that is not fully transparent: the atlas keeps only that part, since unit art is
+    // mostly empty frame and a software renderer pays for every pixel it blends. 1x1 at the
+    // origin for an empty image.
+    static glm::ivec4 OpaqueBounds(SDL_Surface& rgba);
+    // A copy of a rectangle of an RGBA32 image.
+    static SdlSurface Crop(SDL_Surface& rgba, const glm::ivec4& rect);
 };
 
 } // namespace platform

@@ -18,6 +18,14 @@ namespace {
 constexpr int RuntimePageSize = 2048;
 constexpr int GlowSize = 128;
 
+// The part of a whole image of a size that a rectangle (x y w h from its top left) holds, as
+// fractions from the bottom left.
+glm::vec4 TrimOf(const glm::ivec4& kept, glm::vec2 whole) {
+    return {
+        static_cast<float>(kept.x) / whole.x, 1.0f - static_cast<float>(kept.y + kept.w) / whole.y,
+        static_cast<float>(kept.x + kept.z) / whole.x, 1.0f - static_cast<float>(kept.y) / whole.y};
+}
+
 SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     SdlTexture t(SDL_CreateTextureFromSurface(renderer, surface));
     if (t) {
@@ -30,8 +38,10 @@ SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 } // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const Resources& resources,
-                               const std::vector<std::filesystem::path>& atlasFolders)
-    : mRenderer(renderer), mResources(resources), mRuntimePacker(RuntimePageSize) {
+                               const std::vector<std::filesystem::path>& atlasFolders,
+                               bool keepPixels)
+    : mRenderer(renderer), mResources(resources), mKeepPixels(keepPixels),
+      mRuntimePacker(RuntimePageSize) {
     for (const auto& folder : atlasFolders) {
         std::string error;
         if (!folder.empty() && std::filesystem::exists(folder / AtlasIndex::FileName) &&
@@ -47,23 +57,24 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const Resources& resource
 
 SpriteTextures::~SpriteTextures() = default;
 
-SDL_Texture* SpriteTextures::AtlasPage(int page) {
+const SpriteTextures::Page& SpriteTextures::AtlasPage(int page) {
     if (auto it = mAtlasPages.find(page); it != mAtlasPages.end()) {
-        return it->second.get();
+        return it->second;
     }
     const auto& info = mAtlas.Pages()[static_cast<size_t>(page)];
     std::filesystem::path file = mAtlasFolder / info.file;
     SdlSurface s(IMG_Load(file.c_str()));
-    SdlTexture t;
+    Page p;
     if (!s || s->w != info.size.x || s->h != info.size.y) {
         Log::Warning("Sprite atlas page " + file.string() + " is unreadable or has the wrong size" +
                      (s ? "" : std::string(" (") + IMG_GetError() + ")"));
     } else {
-        t = MakeTexture(mRenderer, s.get());
+        if (mKeepPixels) {
+            p.pixels.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        }
+        p.texture = MakeTexture(mRenderer, s.get());
     }
-    SDL_Texture* raw = t.get();
-    mAtlasPages.emplace(page, std::move(t));
-    return raw;
+    return mAtlasPages.emplace(page, std::move(p)).first->second;
 }
 
 std::optional<TextureRegion> SpriteTextures::FromBakedAtlas(const SpriteInfo& info) {
@@ -71,16 +82,21 @@ std::optional<TextureRegion> SpriteTextures::FromBakedAtlas(const SpriteInfo& in
     if (!e || e->hash != SpriteRasterizer::SourceHash(mResources, info)) {
         return std::nullopt;
     }
-    SDL_Texture* page = AtlasPage(e->page);
-    if (!page) {
+    const Page& page = AtlasPage(e->page);
+    if (!page.texture || (mKeepPixels && !page.pixels)) {
         return std::nullopt;
     }
     glm::vec2 pageSize = mAtlas.Pages()[static_cast<size_t>(e->page)].size;
     TextureRegion r;
-    r.texture = page;
+    r.texture = page.texture.get();
+    r.pixels = page.pixels.get();
     r.uv = glm::vec4(e->rect.x, e->rect.y, e->rect.x + e->rect.z, e->rect.y + e->rect.w) /
            glm::vec4(pageSize, pageSize);
     r.size = glm::vec2(e->rect.z, e->rect.w);
+    if (e->trim.z > 0) {
+        r.size = glm::vec2(e->trim.z, e->trim.w);
+        r.trim = TrimOf(glm::ivec4(e->trim.x, e->trim.y, e->rect.z, e->rect.w), r.size);
+    }
     return r;
 }
 
@@ -90,6 +106,14 @@ std::optional<TextureRegion> SpriteTextures::RasteriseOntoPage(const SpriteInfo&
     if (!pixels) {
         Log::Error("Sprite " + info.name + " cannot be drawn: " + error);
         return std::nullopt;
+    }
+    const glm::vec2 whole(pixels->w, pixels->h);
+    glm::ivec4 kept = SpriteRasterizer::OpaqueBounds(*pixels);
+    if (kept != glm::ivec4(0, 0, pixels->w, pixels->h)) {
+        pixels = SpriteRasterizer::Crop(*pixels, kept);
+        if (!pixels) {
+            return std::nullopt;
+        }
     }
     SdlSurface argb(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) {
@@ -101,8 +125,12 @@ std::optional<TextureRegion> SpriteTextures::RasteriseOntoPage(const SpriteInfo&
         if (!own) {
             return std::nullopt;
         }
-        TextureRegion r{own.get(), {0.0f, 0.0f, 1.0f, 1.0f}, {argb->w, argb->h}};
+        TextureRegion r{own.get(), {0.0f, 0.0f, 1.0f, 1.0f}, whole, TrimOf(kept, whole)};
         mImageTextures.push_back(std::move(own));
+        if (mKeepPixels) {
+            r.pixels = argb.get();
+            mOwnPixels.push_back(std::move(argb));
+        }
         return r;
     }
     AtlasPacker::Placement p = mRuntimePacker.Add({argb->w, argb->h});
@@ -119,15 +147,30 @@ std::optional<TextureRegion> SpriteTextures::RasteriseOntoPage(const SpriteInfo&
         SDL_UpdateTexture(page.get(), nullptr, clear.data(), RuntimePageSize * 4);
         SDL_SetTextureBlendMode(page.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
-        mRuntimePages.push_back(std::move(page));
+        Page made{std::move(page), nullptr};
+        if (mKeepPixels) {
+            made.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, RuntimePageSize, RuntimePageSize,
+                                                             32, SDL_PIXELFORMAT_ARGB8888));
+            if (!made.pixels) {
+                return std::nullopt;
+            }
+            SDL_FillRect(made.pixels.get(), nullptr, 0);
+        }
+        mRuntimePages.push_back(std::move(made));
     }
-    SDL_Texture* page = mRuntimePages[static_cast<size_t>(p.page)].get();
+    Page& page = mRuntimePages[static_cast<size_t>(p.page)];
     SDL_Rect to{p.position.x, p.position.y, argb->w, argb->h};
-    SDL_UpdateTexture(page, &to, argb->pixels, argb->pitch);
+    SDL_UpdateTexture(page.texture.get(), &to, argb->pixels, argb->pitch);
+    if (page.pixels) {
+        SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(argb.get(), nullptr, page.pixels.get(), &to);
+    }
     TextureRegion r;
-    r.texture = page;
+    r.texture = page.texture.get();
+    r.pixels = page.pixels.get();
     r.uv = glm::vec4(to.x, to.y, to.x + to.w, to.y + to.h) / static_cast<float>(RuntimePageSize);
-    r.size = glm::vec2(to.w, to.h);
+    r.size = whole;
+    r.trim = TrimOf(kept, whole);
     return r;
 }
 

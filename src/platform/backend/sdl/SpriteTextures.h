@@ -20,11 +20,17 @@ namespace platform {
 class Resources;
 struct SpriteInfo;
 
-// Where an image's pixels are on the GPU: a texture and the image's rectangle on it.
+// Where an image's pixels are on the GPU: a texture and the image's rectangle on it. The
+// rectangle may hold only the image's visible part (trim); the rest is transparent.
 struct TextureRegion {
     SDL_Texture* texture = nullptr;
     glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f}; // left top right bottom, fractions of the texture
-    glm::vec2 size{0.0f};                 // pixels
+    glm::vec2 size{0.0f};                 // the whole image, pixels
+    // The part of the whole image that the rectangle holds: s0 t0 s1 t1 as fractions of it
+    // from the bottom left.
+    glm::vec4 trim{0.0f, 0.0f, 1.0f, 1.0f};
+    // The texture's pixels (ARGB8888) when kept for drawing by our own loops; uv apply to it.
+    SDL_Surface* pixels = nullptr;
 };
 
 // The renderer's images: sprites of the library (from the baked atlas when its entry still
@@ -33,8 +39,9 @@ struct TextureRegion {
 // cannot be had is reported once and then drawn as nothing.
 class SpriteTextures {
 public:
+    // keepPixels: also keep every sprite texture's pixels (SoftwareCanvas draws from them).
     SpriteTextures(SDL_Renderer* renderer, const Resources& resources,
-                   const std::vector<std::filesystem::path>& atlasFolders);
+                   const std::vector<std::filesystem::path>& atlasFolders, bool keepPixels = false);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -51,17 +58,24 @@ public:
     bool HasAtlas() const { return !mAtlasFolder.empty(); }
 
 private:
+    struct Page {
+        SdlTexture texture;
+        SdlSurface pixels;
+    };
+
     std::optional<TextureRegion> FromBakedAtlas(const SpriteInfo& info);
     std::optional<TextureRegion> RasteriseOntoPage(const SpriteInfo& info);
-    SDL_Texture* AtlasPage(int page);
+    const Page& AtlasPage(int page);
 
     SDL_Renderer* mRenderer;
     const Resources& mResources;
     std::filesystem::path mAtlasFolder;
     AtlasIndex mAtlas;
-    std::map<int, SdlTexture> mAtlasPages;
+    bool mKeepPixels;
+    std::map<int, Page> mAtlasPages;
     AtlasPacker mRuntimePacker;
-    std::vector<SdlTexture> mRuntimePages;
+    std::vector<Page> mRuntimePages;
+    std::vector<SdlSurface> mOwnPixels;
     std::map<std::string, TextureRegion, std::less<>> mSprites;
     std::set<std::string, std::less<>> mMissing;
     std::vector<SdlTexture> mImageTextures;

@@ -1,0 +1,214 @@
+#include "platform/backend/sdl/SoftwareCanvas.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/log/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int FixedShift = 16;
+constexpr float FixedOne = 65536.0f;
+
+// dst over src with src's alpha a (0..255), two channels at a time.
+inline uint32_t Blend(uint32_t src, uint32_t dst, uint32_t a) {
+    uint32_t na = 255 - a;
+    uint32_t rb = (((src & 0xff00ffu) * a + (dst & 0xff00ffu) * na + 0x800080u) >> 8) & 0xff00ffu;
+    uint32_t g = (((src & 0x00ff00u) * a + (dst & 0x00ff00u) * na + 0x008000u) >> 8) & 0x00ff00u;
+    return 0xff000000u | rb | g;
+}
+
+inline uint32_t Add(uint32_t src, uint32_t dst, uint32_t a) {
+    uint32_t r = std::min(255u, ((dst >> 16) & 255u) + ((((src >> 16) & 255u) * a) >> 8));
+    uint32_t g = std::min(255u, ((dst >> 8) & 255u) + ((((src >> 8) & 255u) * a) >> 8));
+    uint32_t b = std::min(255u, (dst & 255u) + (((src & 255u) * a) >> 8));
+    return 0xff000000u | (r << 16) | (g << 8) | b;
+}
+
+inline uint32_t Tint(uint32_t src, SDL_Color t, uint32_t& a) {
+    a = (a * t.a + 127) / 255;
+    uint32_t r = (((src >> 16) & 255u) * t.r + 127) / 255;
+    uint32_t g = (((src >> 8) & 255u) * t.g + 127) / 255;
+    uint32_t b = ((src & 255u) * t.b + 127) / 255;
+    return (r << 16) | (g << 8) | b;
+}
+
+// The x range [lo, hi) where a linear function a0 + k x stays in [0, 1).
+void Inside(float a0, float k, float& lo, float& hi) {
+    if (k > 0.0f) {
+        lo = std::max(lo, -a0 / k);
+        hi = std::min(hi, (1.0f - a0) / k);
+    } else if (k < 0.0f) {
+        lo = std::max(lo, (1.0f - a0) / k);
+        hi = std::min(hi, -a0 / k);
+    } else if (a0 < 0.0f || a0 >= 1.0f) {
+        hi = lo;
+    }
+}
+
+} // namespace
+
+bool SoftwareCanvas::Begin(SDL_Renderer* renderer, glm::ivec2 size, uint32_t background) {
+    mPixels = 0;
+    mRenderer = renderer;
+    if (!mFrame || size != mSize) {
+        mFrame.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+        mSize = size;
+        if (!mFrame) {
+            Log::Error(std::string("No frame for the software renderer: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(mFrame.get(), SDL_BLENDMODE_NONE);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(mFrame.get(), nullptr, &pixels, &pitch) != 0) {
+        return false;
+    }
+    mTarget = static_cast<uint32_t*>(pixels);
+    mPitch = pitch / 4;
+    for (int y = 0; y < mSize.y; ++y) {
+        std::fill_n(mTarget + static_cast<size_t>(y) * mPitch, mSize.x, background);
+    }
+    return true;
+}
+
+void SoftwareCanvas::End() {
+    if (!mTarget) {
+        return;
+    }
+    SDL_UnlockTexture(mFrame.get());
+    mTarget = nullptr;
+    SDL_RenderCopy(mRenderer, mFrame.get(), nullptr, nullptr);
+}
+
+void SoftwareCanvas::Draw(SDL_Surface& image, const std::array<glm::vec2, 4>& c,
+                          const std::array<glm::vec2, 4>& uv, SDL_Color tint, bool additive) {
+    if (!mTarget || tint.a == 0 || image.format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return;
+    }
+    // Target point p = BL + a ex + b ey with a, b in [0, 1): invert [ex ey].
+    const glm::vec2 bl = c[0];
+    const glm::vec2 ex = c[3] - c[0];
+    const glm::vec2 ey = c[1] - c[0];
+    const float det = ex.x * ey.y - ex.y * ey.x;
+    if (std::fabs(det) < 1e-6f) {
+        return;
+    }
+    const float i00 = ey.y / det, i01 = -ey.x / det;
+    const float i10 = -ex.y / det, i11 = ex.x / det;
+    // Source pixels per unit of a and of b, from the bottom-left corner's texture coordinate.
+    const float iw = static_cast<float>(image.w);
+    const float ih = static_cast<float>(image.h);
+    const float u0 = uv[0].x * iw, uA = (uv[3].x - uv[0].x) * iw;
+    const float v0 = uv[0].y * ih, vB = (uv[1].y - uv[0].y) * ih;
+    // The texels the quad may sample: edges that fall on texel borders are not included.
+    const int minU = static_cast<int>(std::floor(std::min(uv[0].x, uv[3].x) * iw + 1e-3f));
+    const int maxU =
+        std::max(minU, static_cast<int>(std::ceil(std::max(uv[0].x, uv[3].x) * iw - 1e-3f)) - 1);
+    const int minV = static_cast<int>(std::floor(std::min(uv[0].y, uv[1].y) * ih + 1e-3f));
+    const int maxV =
+        std::max(minV, static_cast<int>(std::ceil(std::max(uv[0].y, uv[1].y) * ih - 1e-3f)) - 1);
+    if (minU < 0 || minV < 0 || maxU >= image.w || maxV >= image.h) {
+        return;
+    }
+
+    glm::vec2 lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+    glm::vec2 hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y)));
+    const int y1 = std::min(mSize.y, static_cast<int>(std::ceil(hi.y)));
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (image.w > 32768 || image.h > 32768) {
+        return; // beyond the fixed-point range
+    }
+    const auto* src = static_cast<const uint32_t*>(image.pixels);
+    const int srcPitch = image.pitch / 4;
+    // Per target pixel step in source fixed point.
+    const auto du = static_cast<int32_t>(i00 * uA * FixedOne);
+    const auto dv = static_cast<int32_t>(i10 * vB * FixedOne);
+
+    // Fixed-point limits: every sampled texel lies in [min, max] on each axis.
+    const int64_t loU = int64_t{minU} << FixedShift, hiU = (int64_t{maxU + 1} << FixedShift) - 1;
+    const int64_t loV = int64_t{minV} << FixedShift, hiV = (int64_t{maxV + 1} << FixedShift) - 1;
+    // How many steps from a start stay within [lo, hi]; the start is clamped into it first.
+    auto steps = [](int64_t& at, int64_t step, int64_t lo, int64_t hi) -> int64_t {
+        at = std::clamp(at, lo, hi);
+        if (step > 0) {
+            return (hi - at) / step + 1;
+        }
+        if (step < 0) {
+            return (at - lo) / -step + 1;
+        }
+        return INT64_MAX;
+    };
+    const bool upright = dv == 0;
+
+    for (int y = y0; y < y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f - bl.y;
+        // a and b at pixel centre x + 0.5 are a0 + i00 x and b0 + i10 x.
+        const float a0 = i00 * (0.5f - bl.x) + i01 * py;
+        const float b0 = i10 * (0.5f - bl.x) + i11 * py;
+        float xlo = std::max(0.0f, lo.x - 1.0f);
+        float xhi = std::min(static_cast<float>(mSize.x), hi.x + 1.0f);
+        Inside(a0, i00, xlo, xhi);
+        Inside(b0, i10, xlo, xhi);
+        const int xs = std::max(0, static_cast<int>(std::ceil(xlo)));
+        int xe = std::min(mSize.x, static_cast<int>(std::ceil(xhi)));
+        if (xs >= xe) {
+            continue;
+        }
+        const float a = a0 + i00 * static_cast<float>(xs);
+        const float b = b0 + i10 * static_cast<float>(xs);
+        auto u = static_cast<int64_t>((u0 + a * uA) * FixedOne);
+        auto v = static_cast<int64_t>((v0 + b * vB) * FixedOne);
+        int64_t n = std::min<int64_t>(xe - xs, steps(u, du, loU, hiU));
+        n = std::min(n, steps(v, dv, loV, hiV));
+        xe = xs + static_cast<int>(n);
+        uint32_t* out = mTarget + static_cast<size_t>(y) * mPitch;
+        mPixels += static_cast<size_t>(xe - xs);
+        auto uu = static_cast<int32_t>(u);
+        auto vv = static_cast<int32_t>(v);
+        if (upright && white && !additive) {
+            // The common case: an untinted, unturned sprite, scaled or mirrored.
+            const uint32_t* row = src + static_cast<size_t>(vv >> FixedShift) * srcPitch;
+            for (int x = xs; x < xe; ++x, uu += du) {
+                const uint32_t s = row[uu >> FixedShift];
+                const uint32_t alpha = s >> 24;
+                if (alpha == 255) {
+                    out[x] = s;
+                } else if (alpha != 0) {
+                    out[x] = Blend(s, out[x], alpha);
+                }
+            }
+            continue;
+        }
+        for (int x = xs; x < xe; ++x, uu += du, vv += dv) {
+            uint32_t s = src[static_cast<size_t>(vv >> FixedShift) * srcPitch +
+                             static_cast<size_t>(uu >> FixedShift)];
+            uint32_t alpha = s >> 24;
+            if (alpha == 0) {
+                continue;
+            }
+            if (!white) {
+                s = Tint(s, tint, alpha);
+                if (alpha == 0) {
+                    continue;
+                }
+            }
+            if (additive) {
+                out[x] = Add(s, out[x], alpha);
+            } else if (alpha == 255) {
+                out[x] = s | 0xff000000u;
+            } else {
+                out[x] = Blend(s, out[x], alpha);
+            }
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <SDL2/SDL.h>
+#include <glm/glm.hpp>
+
+#include "platform/backend/sdl/SdlHandles.h"
+
+namespace platform {
+
+// The world's frame for SDL's software renderer, drawn by our own loops: that renderer blends a
+// scaled or mirrored copy several times slower than a plain one and fills triangles slower
+// still, while battle sprites are nearly always scaled (the zoom) and half of them mirrored
+// (the enemy's side). Here every sprite is one affine pass: each target pixel inside the quad
+// samples its source pixel (nearest), tinted, blended or added. The frame then goes to the
+// renderer as one plain copy, and the interface is drawn over it as usual.
+class SoftwareCanvas {
+public:
+    // Starts a frame of a size filled with a colour (ARGB); false when the frame cannot be had.
+    bool Begin(SDL_Renderer* renderer, glm::ivec2 size, uint32_t background);
+    // Draws the image's part between the texture coordinates (fractions of the image; per
+    // corner, so mirrored coordinates mirror) onto the quad with corners bottom-left, top-left,
+    // top-right, bottom-right in frame pixels (y down). The image is ARGB8888.
+    void Draw(SDL_Surface& image, const std::array<glm::vec2, 4>& corners,
+              const std::array<glm::vec2, 4>& uv, SDL_Color tint, bool additive);
+    // Hands the frame to the renderer, under whatever is drawn next.
+    void End();
+
+    size_t PixelsDrawn() const { return mPixels; }
+
+private:
+    SDL_Renderer* mRenderer = nullptr;
+    SdlTexture mFrame;
+    glm::ivec2 mSize{0};
+    uint32_t* mTarget = nullptr;
+    int mPitch = 0; // in pixels
+    size_t mPixels = 0;
+};
+
+} // namespace platform
