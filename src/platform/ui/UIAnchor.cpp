@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/Settings.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UIWidget.h"
 
 namespace platform {
 
@@ -69,6 +70,7 @@ void UIAnchor::Configure(const Settings& settings) {
     }
     mRelativeOffset = settings.GetVec2("relativeOffset", mRelativeOffset);
     mPixelOffset = settings.GetVec2("pixelOffset", mPixelOffset);
+    mRelativeSize = settings.GetVec2("relativeSize", mRelativeSize);
 }
 
 glm::vec2 UIAnchor::TargetPoint() const {
@@ -80,6 +82,19 @@ void UIAnchor::Apply() {
     UIRoot* root = GetGameObject().GetComponentInParent<UIRoot>();
     if (root && &root->GetGameObject() != &GetGameObject()) {
         root->PlaceAtUi(GetGameObject(), TargetPoint());
+    }
+    if (mRelativeSize.x > 0.0f || mRelativeSize.y > 0.0f) {
+        if (UIWidget* widget = GetComponent<UIWidget>()) {
+            glm::vec2 visible = UIRoot::VisibleSize(GetEngine().GetScreen());
+            glm::vec2 size = widget->GetSize();
+            if (mRelativeSize.x > 0.0f) {
+                size.x = mRelativeSize.x * visible.x;
+            }
+            if (mRelativeSize.y > 0.0f) {
+                size.y = mRelativeSize.y * visible.y;
+            }
+            widget->SetSize(size);
+        }
     }
 }
 

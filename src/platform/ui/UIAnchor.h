@@ -22,12 +22,15 @@ enum class UIAnchorSide {
 // space becomes that screen point plus relativeOffset × the visible design size (so 0.5 is half
 // the screen's width or height) plus pixelOffset in design pixels. Reapplied every layout pass,
 // so wider screens move side anchors outwards while the height stays 720 design pixels. The
-// object keeps its z.
+// object keeps its z. With relativeSize set (a component above 0), the widget on the same object
+// is sized to that fraction of the visible design size in each such component, so a backdrop or
+// a curtain can span the screen whatever its width.
 //
 // Renderer: nothing; it only moves its object.
 //
 // Settings: side ("center", "left", "right", "top", "bottom", "topLeft", "topRight",
-// "bottomLeft", "bottomRight"), relativeOffset ("x y"), pixelOffset ("x y").
+// "bottomLeft", "bottomRight"), relativeOffset ("x y"), pixelOffset ("x y"), relativeSize ("x y",
+// 0 leaves that side alone).
 class UIAnchor : public Component {
 public:
     void Configure(const Settings& settings) override;
@@ -40,6 +43,8 @@ public:
     void SetRelativeOffset(const glm::vec2& offset) { mRelativeOffset = offset; }
     glm::vec2 GetPixelOffset() const { return mPixelOffset; }
     void SetPixelOffset(const glm::vec2& offset) { mPixelOffset = offset; }
+    glm::vec2 GetRelativeSize() const { return mRelativeSize; }
+    void SetRelativeSize(const glm::vec2& size) { mRelativeSize = size; }
 
     // Where the anchor puts its object, in the root's design space.
     glm::vec2 TargetPoint() const;
@@ -50,6 +55,7 @@ private:
     UIAnchorSide mSide = UIAnchorSide::Center;
     glm::vec2 mRelativeOffset{0.0f};
     glm::vec2 mPixelOffset{0.0f};
+    glm::vec2 mRelativeSize{0.0f};
 };
 
 } // namespace platform

@@ -64,6 +64,34 @@ TEST(UIAnchor, FollowsAScreenResizeOnTheNextLayoutPass) {
     EXPECT_EQ(f.root->VisibleSize(), glm::vec2(1920.0f, 720.0f));
 }
 
+// Two wings sized to a fraction of the screen width meet in the middle when closed and stand
+// fully off screen when open, on narrow and wide screens alike (the loading curtain's layout).
+TEST(UIAnchor, RelativeSizeKeepsScreenWideWingsCoveringEveryWidth) {
+    for (int width : {960, 1280, 1920, 2560}) {
+        SCOPED_TRACE(width);
+        UIFixture f;
+        f.engine.GetScreen() = {width, 720};
+        GameObject* o = f.Object("Wing", {0, 0});
+        auto* sprite = o->AddComponent<UISprite>();
+        sprite->SetSize({660, 100});
+        auto* anchor = o->AddComponent<UIAnchor>();
+        anchor->SetRelativeSize({0.513f, 0.0f});
+        auto edges = [&](float offset) {
+            anchor->SetRelativeOffset({offset, 0.0f});
+            f.Frames(1);
+            float x = f.root->UiFromObject(*o)[3].x;
+            float half = sprite->GetWidth() / 2.0f;
+            return glm::vec2(x - half, x + half);
+        };
+        float halfScreen = width / 2.0f;
+        glm::vec2 closed = edges(-0.253f);
+        EXPECT_GE(closed.y, 0.0f);                    // reaches the middle
+        EXPECT_LE(closed.x, -halfScreen);             // and the left edge
+        EXPECT_LE(edges(-0.76f).y, -halfScreen);      // open: wholly off screen
+        EXPECT_FLOAT_EQ(sprite->GetHeight(), 100.0f); // a zero fraction leaves that side alone
+    }
+}
+
 TEST(UIRoot, ScreenAndDesignSpaceRoundTrip) {
     struct Case {
         Screen screen;
