@@ -38,7 +38,8 @@ std::optional<float> WavLength(Bytes d) {
             uint32_t bytes = size < present ? size : static_cast<uint32_t>(present);
             return static_cast<float>(static_cast<double>(bytes) / byteRate);
         }
-        at += 8 + size + (size & 1u);
+        // In size_t: a chunk size near 4 GB would wrap to a step of 0 in 32 bits.
+        at += 8 + static_cast<size_t>(size) + (size & 1u);
     }
     return std::nullopt;
 }
