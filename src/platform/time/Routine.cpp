@@ -1,5 +1,6 @@
 #include "platform/time/Routine.h"
 
+#include <cmath>
 #include <exception>
 
 #include "platform/log/Log.h"
@@ -38,7 +39,13 @@ Routine::~Routine() {
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
     auto& p = h.promise();
     p.wait = Routine::WaitKind::Seconds;
-    p.untilGameTime = (p.scheduler ? p.scheduler->GetTime().GameTime() : 0.0) + seconds;
+    float wait = seconds;
+    // A table formula can give 0/0; such a wait would never end without a word.
+    if (std::isnan(wait)) {
+        Log::Warning("WaitForSeconds of nan seconds waits for the next frame");
+        wait = 0.0f;
+    }
+    p.untilGameTime = (p.scheduler ? p.scheduler->GetTime().GameTime() : 0.0) + wait;
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {

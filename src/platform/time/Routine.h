@@ -63,7 +63,8 @@ private:
     Handle mHandle;
 };
 
-// Wait for this many seconds of game time (scaled; stands still at time scale 0).
+// Wait for this many seconds of game time (scaled; stands still at time scale 0). A wait of
+// nan seconds is logged and lasts until the next frame.
 struct WaitForSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }

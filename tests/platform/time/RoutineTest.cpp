@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TestComponents.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -128,4 +130,17 @@ TEST(Time, ScaledDeltaFixedStepsAndClock) {
     // One second of game time is fifty fixed steps.
     EXPECT_NEAR(static_cast<double>(j.CountOf("R.Fixed")), 50.0, 1.0);
     EXPECT_EQ(engine.GetTime().FrameCount(), 61u);
+}
+
+TEST(Routines, WaitOfNanSecondsLastsOneFrameWithALine) {
+    Engine engine;
+    auto* r = engine.CreateObject("A")->AddComponent<Recorder>();
+    int ticks = 0;
+    LogCapture log;
+    r->StartRoutine(CountSeconds(ticks, std::nanf("")));
+    for (int i = 0; i < 3; ++i) {
+        engine.RunFrame();
+    }
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(log.Contains("WaitForSeconds of nan seconds"));
 }
