@@ -56,7 +56,14 @@ bool SceneManager::LoadScene(std::string_view name) {
     }
     mEngine.DestroySceneObjects();
     mActiveName = std::string(name);
-    for (pugi::xml_node o : scene.children("object")) {
+    for (pugi::xml_node o : scene.children()) {
+        if (o.type() != pugi::node_element) {
+            continue;
+        }
+        if (std::string_view(o.name()) != "object") {
+            Log::Error(path + ": <" + o.name() + "> is not an <object>; left out");
+            continue;
+        }
         mEngine.InstantiateXml(o, nullptr, path);
     }
     return true;

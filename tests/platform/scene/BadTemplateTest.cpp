@@ -178,6 +178,23 @@ TEST(BadTemplate, MissingUnparsableOrEmptyTemplatesAnswerNoneWithTheirReason) {
     }
 }
 
+TEST(BadTemplate, SceneElementsThatAreNotObjectsAreLoggedAndLeftOut) {
+    Engine engine;
+    engine.GetResources().AddText("Scenes/Typo", R"(<scene>
+        <objet name="Lost"/>
+        <SpriteRenderer sprite="Loose"/>
+        <!-- a comment -->
+        <object name="Kept"/>
+    </scene>)");
+    LogCapture log;
+    ASSERT_TRUE(engine.GetScenes().LoadScene("Typo"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_TRUE(log.Contains("Scenes/Typo: <objet> is not an <object>; left out"));
+    EXPECT_TRUE(log.Contains("Scenes/Typo: <SpriteRenderer> is not an <object>; left out"));
+    ASSERT_EQ(engine.Roots().size(), 1u);
+    EXPECT_EQ(engine.Roots()[0]->GetName(), "Kept");
+}
+
 TEST(BadTemplate, BuildListKeepsTheFirstIndexOfATwiceNamedScene) {
     Engine engine;
     engine.GetResources().AddText("Scenes/BuildList",
