@@ -87,7 +87,9 @@ if(CD_XVFB_RUN)
         "972,180=2050ff" "1172,180=909090"  # turned 180 degrees about y, it points left
         "316,330=ffff00" "220,330=0000ff"   # the nearer yellow block over the blue one
         "text:60,515,320,50" "text:110,585,220,50" "text:100,655,240,50" # three languages
-        "text:1110,12,160,36")              # the label anchored top right
+        "text:1110,12,160,36"              # the label anchored top right
+        "1108,342=ffeb80" "1210,342=1a1e33" # a light: bright at its centre, nothing at its rim
+        "text:710,380,220,66")             # a text mesh in the world
     string(JOIN "|" look ${look})
     cd_scenario(window-xvfb
         COMMAND ${CD_XVFB_RUN} -a -s "-screen 0 1280x720x24"

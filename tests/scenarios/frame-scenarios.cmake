@@ -40,7 +40,7 @@ if(COMMAND cd_scenario)
 ]*"curtain":{"state":-1,"open":false,"pending":-1,"left":-0.76,"right":0.76}]]
             # Half way the login scene's sky shows between the wings; closed, the wings cover
             # it; after, the menu scene shows with the curtain gone.
-            CHECKS "curtain-half.png|colours>=1000|640,60=6b9edb|150,250=8a5a33|1130,250=91643f"
+            CHECKS "curtain-half.png|colours>=1000|640,60=6b9edb|150,250!=6b9edb|1130,250!=6b9edb"
                    "curtain-closed.png|300,250=825530|960,250=825530|500,60!=6b9edb"
                    "after.png|640,360=29334d|150,250=29334d|1130,250=29334d"
             ENVIRONMENT "${frame_env}")

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SceneDrawer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -9,6 +10,8 @@
 #include "platform/backend/sdl/SoftwareCanvas.h"
 #include "platform/backend/sdl/SpriteBatch.h"
 #include "platform/backend/sdl/SpriteTextures.h"
+#include "platform/fx/Light.h"
+#include "platform/fx/TextMesh.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteLibrary.h"
@@ -97,33 +100,44 @@ void SceneDrawer::DrawWorld(Engine& engine, SpriteBatch& batch, SoftwareCanvas* 
         return;
     }
     const Screen& screen = engine.GetScreen();
-    const float w = static_cast<float>(screen.width);
-    const float h = static_cast<float>(screen.height);
-    const float ppu = camera->PixelsPerUnit(screen);
-    const glm::vec3 eye = camera->GetTransform().GetPosition();
+    View view;
+    view.width = static_cast<float>(screen.width);
+    view.height = static_cast<float>(screen.height);
+    view.ppu = camera->PixelsPerUnit(screen);
+    view.eye = camera->GetTransform().GetPosition();
 
     // Objects under an interface root are the interface's, not the world's.
     std::vector<const GameObject*> uiRoots;
     for (UIRoot* root : engine.FindComponents<UIRoot>()) {
         uiRoots.push_back(&root->GetGameObject());
     }
-    auto underInterface = [&](const GameObject& o) {
-        for (const GameObject* p = &o; p; p = p->GetParent()) {
+    auto inWorld = [&](const Component& c) {
+        for (const GameObject* p = &c.GetGameObject(); p && !uiRoots.empty(); p = p->GetParent()) {
             if (std::find(uiRoots.begin(), uiRoots.end(), p) != uiRoots.end()) {
-                return true;
+                return false;
             }
         }
-        return false;
+        return true;
     };
 
     mItems.clear();
     size_t sequence = 0;
+    auto depth = [](const Component& c) { return c.GetTransform().GetPosition().z; };
     for (SpriteRenderer* r : engine.FindComponents<SpriteRenderer>()) {
-        if (r->GetSprite().empty() || !(r->GetColor().a > 0.0f) ||
-            (!uiRoots.empty() && underInterface(r->GetGameObject()))) {
-            continue;
+        if (!r->GetSprite().empty() && r->GetColor().a > 0.0f && inWorld(*r)) {
+            mItems.push_back({WorldItem::Sprite, r, depth(*r), r->GetOrder(), sequence++});
         }
-        mItems.push_back({r, r->GetTransform().GetPosition().z, r->GetOrder(), sequence++});
+    }
+    for (TextMesh* t : engine.FindComponents<TextMesh>()) {
+        if (!t->GetText().empty() && t->GetColor().a > 0.0f && inWorld(*t)) {
+            mItems.push_back({WorldItem::Text, t, depth(*t), t->GetOrder(), sequence++});
+        }
+    }
+    // A glow brightens what lies at its depth, so it comes after the sprites there.
+    for (Light* l : engine.FindComponents<Light>()) {
+        if (l->GetGlowRadius() > 0.0f && inWorld(*l)) {
+            mItems.push_back({WorldItem::Glow, l, depth(*l), INT_MAX, sequence++});
+        }
     }
     std::sort(mItems.begin(), mItems.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.z != b.z) {
@@ -135,53 +149,149 @@ void SceneDrawer::DrawWorld(Engine& engine, SpriteBatch& batch, SoftwareCanvas* 
         return a.sequence < b.sequence;
     });
 
-    SpriteLibrary& library = engine.GetSprites();
     for (const WorldItem& item : mItems) {
-        SpriteRenderer& r = *item.renderer;
-        const SpriteInfo* info = library.Find(r.GetSprite());
-        if (!info) {
-            ReportMissing(r.GetSprite());
-            continue;
+        switch (item.kind) {
+        case WorldItem::Sprite:
+            DrawWorldSprite(engine, batch, canvas, view,
+                            static_cast<SpriteRenderer&>(*item.component));
+            break;
+        case WorldItem::Glow:
+            DrawGlow(batch, canvas, view, static_cast<Light&>(*item.component));
+            break;
+        case WorldItem::Text:
+            DrawTextMesh(batch, canvas, view, static_cast<TextMesh&>(*item.component));
+            break;
         }
-        const TextureRegion* region = mTextures.Sprite(*info);
-        if (!region) {
-            continue;
-        }
-        auto world =
-            QuadGeometry::WorldCorners(r.GetTransform().GetLocalToWorld(), region->size / info->ppu,
-                                       info->pivot, r.GetSpriteScale());
-        std::array<glm::vec2, 4> corners{};
-        glm::vec2 lo{1e30f}, hi{-1e30f};
-        for (size_t i = 0; i < 4; ++i) {
-            corners[i] = {(world[i].x - eye.x) * ppu + 0.5f * w,
-                          0.5f * h - (world[i].y - eye.y) * ppu};
-            lo = glm::min(lo, corners[i]);
-            hi = glm::max(hi, corners[i]);
-        }
-        if (hi.x < 0.0f || hi.y < 0.0f || lo.x > w || lo.y > h) {
-            continue;
-        }
-        SDL_BlendMode blend = r.IsAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        SDL_Color color = ToColor(r.GetColor());
-        glm::vec2 offset = r.GetTextureOffset();
-        auto emit = [&](const QuadPiece& piece) {
-            if (canvas && region->pixels) {
-                if (auto q = Place(*region, corners, piece)) {
-                    canvas->Draw(*region->pixels, q->position, q->uv, color, r.IsAdditive());
-                }
-            } else {
-                EmitPiece(batch, *region, blend, corners, piece, color);
-            }
-        };
-        if (offset == glm::vec2(0.0f)) {
-            emit(QuadPiece{});
-        } else {
-            for (const QuadPiece& p : QuadGeometry::Scrolled(offset)) {
-                emit(p);
-            }
-        }
-        ++mWorldDrawn;
     }
+}
+
+glm::vec2 SceneDrawer::View::ToScreen(const glm::vec3& world) const {
+    return {(world.x - eye.x) * ppu + 0.5f * width, 0.5f * height - (world.y - eye.y) * ppu};
+}
+
+bool SceneDrawer::View::Offscreen(const std::array<glm::vec2, 4>& corners) const {
+    glm::vec2 lo = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+    glm::vec2 hi = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    return hi.x < 0.0f || hi.y < 0.0f || lo.x > width || lo.y > height;
+}
+
+void SceneDrawer::DrawWorldSprite(Engine& engine, SpriteBatch& batch, SoftwareCanvas* canvas,
+                                  const View& view, SpriteRenderer& r) {
+    const SpriteInfo* info = engine.GetSprites().Find(r.GetSprite());
+    if (!info) {
+        ReportMissing(r.GetSprite());
+        return;
+    }
+    const TextureRegion* region = mTextures.Sprite(*info);
+    if (!region) {
+        return;
+    }
+    auto world =
+        QuadGeometry::WorldCorners(r.GetTransform().GetLocalToWorld(), region->size / info->ppu,
+                                   info->pivot, r.GetSpriteScale());
+    std::array<glm::vec2, 4> corners{};
+    for (size_t i = 0; i < 4; ++i) {
+        corners[i] = view.ToScreen(world[i]);
+    }
+    if (view.Offscreen(corners)) {
+        return;
+    }
+    SDL_BlendMode blend = r.IsAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_Color color = ToColor(r.GetColor());
+    auto emit = [&](const QuadPiece& piece) {
+        if (canvas && region->pixels) {
+            if (auto q = Place(*region, corners, piece)) {
+                canvas->Draw(*region->pixels, q->position, q->uv, color, r.IsAdditive());
+            }
+        } else {
+            EmitPiece(batch, *region, blend, corners, piece, color);
+        }
+    };
+    glm::vec2 offset = r.GetTextureOffset();
+    if (offset == glm::vec2(0.0f)) {
+        emit(QuadPiece{});
+    } else {
+        for (const QuadPiece& p : QuadGeometry::Scrolled(offset)) {
+            emit(p);
+        }
+    }
+    ++mWorldDrawn;
+}
+
+void SceneDrawer::DrawGlow(SpriteBatch& batch, SoftwareCanvas* canvas, const View& view,
+                           Light& light) {
+    const TextureRegion& glow = mTextures.Glow();
+    if (!glow.texture) {
+        return;
+    }
+    float r = light.GetGlowRadius();
+    glm::vec3 c = light.GetTransform().GetPosition();
+    std::array<glm::vec2, 4> corners{
+        view.ToScreen(c + glm::vec3(-r, -r, 0.0f)), view.ToScreen(c + glm::vec3(-r, r, 0.0f)),
+        view.ToScreen(c + glm::vec3(r, r, 0.0f)), view.ToScreen(c + glm::vec3(r, -r, 0.0f))};
+    if (view.Offscreen(corners)) {
+        return;
+    }
+    SDL_Color color = ToColor(light.GetGlowColor());
+    if (canvas && glow.pixels) {
+        if (auto q = Place(glow, corners, QuadPiece{})) {
+            canvas->Draw(*glow.pixels, q->position, q->uv, color, true);
+        }
+    } else {
+        EmitPiece(batch, glow, SDL_BLENDMODE_ADD, corners, QuadPiece{}, color);
+    }
+    ++mWorldDrawn;
+}
+
+void SceneDrawer::DrawTextMesh(SpriteBatch& batch, SoftwareCanvas* canvas, const View& view,
+                               TextMesh& mesh) {
+    if (!mText || !mText->HasFonts()) {
+        return;
+    }
+    const float size = mesh.GetCharacterSize();
+    if (!(size > 0.0f)) {
+        return;
+    }
+    std::vector<std::string> lines;
+    std::string_view text = mesh.GetText();
+    for (size_t at = 0; at <= text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string line(text.substr(at, end - at));
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(std::move(line));
+        at = end + 1;
+    }
+    float blockWidth = 0.0f;
+    std::vector<float> widths;
+    for (const std::string& line : lines) {
+        widths.push_back(mText->MeasureWidth(line, size));
+        blockWidth = std::max(blockWidth, widths.back());
+    }
+    const float blockHeight = size * static_cast<float>(lines.size());
+    const glm::vec2 pivot = mesh.GetPivot();
+    // The object's axes on screen, per world unit, so turned and scaled objects carry their text.
+    const glm::mat4 m = mesh.GetTransform().GetLocalToWorld();
+    const glm::vec2 origin = view.ToScreen(glm::vec3(m[3]));
+    const glm::vec2 xAxis = view.ToScreen(glm::vec3(m[3] + m[0])) - origin;
+    const glm::vec2 yAxis = view.ToScreen(glm::vec3(m[3] + m[1])) - origin;
+    const glm::vec2 lowerLeft = -pivot * glm::vec2(blockWidth, blockHeight);
+    const float pixelSize = size * glm::length(yAxis);
+    const float ascent = mText->Ascent(size);
+    const SDL_Color color = ToColor(mesh.GetColor());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        float x = lowerLeft.x + (blockWidth - widths[i]) * pivot.x;
+        float top = lowerLeft.y + blockHeight - size * static_cast<float>(i);
+        // The glyphs' extra height over a line sits below it, so the lines stay evenly spaced.
+        float baseline = top - ascent * size / mText->LineHeight(size);
+        mText->DrawRun(batch, lines[i], size, pixelSize, origin + x * xAxis + baseline * yAxis,
+                       xAxis, yAxis, color, canvas);
+    }
+    ++mWorldDrawn;
 }
 
 void SceneDrawer::DrawInterface(Engine& engine, SpriteBatch& batch) {

@@ -178,6 +178,9 @@ bool SdlBackend::Initialize(Engine& engine) {
     mBatch = std::make_unique<SpriteBatch>(Renderer(), software);
     if (software) {
         mCanvas = std::make_unique<SoftwareCanvas>();
+        if (mText) {
+            mText->KeepPixels();
+        }
     }
     mDrawer = std::make_unique<SceneDrawer>(*mTextures, mText.get());
     mLastFrameCounter = SDL_GetPerformanceCounter();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl/SoftwareCanvas.h"
 #include "platform/backend/sdl/SpriteBatch.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UITextLayout.h"
@@ -40,8 +41,8 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 } // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, std::filesystem::path latinFont,
-                 std::filesystem::path cjkFont)
-    : mRenderer(renderer) {
+                 std::filesystem::path cjkFont, bool keepPixels)
+    : mRenderer(renderer), mKeepPixels(keepPixels) {
     auto open = [&](const std::filesystem::path& file, const char* role, const char* package) {
         TtfFont f(TTF_OpenFont(file.c_str(), ReferenceSize));
         if (!f) {
@@ -148,12 +149,16 @@ SdlText::Cached* SdlText::Render(int font, int pixelSize, const std::string& tex
     }
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-    Cached c{std::move(t), {s->w, s->h}, mFrame};
+    Cached c{std::move(t), nullptr, {s->w, s->h}, mFrame};
+    if (mKeepPixels) {
+        c.pixels.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
     return &mRuns.emplace(std::move(key), std::move(c)).first->second;
 }
 
 void SdlText::DrawRun(SpriteBatch& batch, std::string_view utf8, float fontSize, float pixelSize,
-                      glm::vec2 baseline, glm::vec2 xAxis, glm::vec2 yAxis, SDL_Color color) {
+                      glm::vec2 baseline, glm::vec2 xAxis, glm::vec2 yAxis, SDL_Color color,
+                      SoftwareCanvas* canvas) {
     if (fontSize <= 0.0f || !(pixelSize > 0.0f)) {
         return;
     }
@@ -171,9 +176,15 @@ void SdlText::DrawRun(SpriteBatch& batch, std::string_view utf8, float fontSize,
             float right = left + static_cast<float>(c->size.x) * perPixel;
             float bottom = top - static_cast<float>(c->size.y) * perPixel;
             auto at = [&](float x, float y) { return baseline + x * xAxis + y * yAxis; };
-            batch.Quad(c->texture.get(), SDL_BLENDMODE_BLEND,
-                       {at(left, bottom), at(left, top), at(right, top), at(right, bottom)},
-                       {glm::vec2(0, 1), glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1)}, color);
+            const std::array<glm::vec2, 4> quad{at(left, bottom), at(left, top), at(right, top),
+                                                at(right, bottom)};
+            const std::array<glm::vec2, 4> uv{glm::vec2(0, 1), glm::vec2(0, 0), glm::vec2(1, 0),
+                                              glm::vec2(1, 1)};
+            if (canvas && c->pixels) {
+                canvas->Draw(*c->pixels, quad, uv, color, false);
+            } else {
+                batch.Quad(c->texture.get(), SDL_BLENDMODE_BLEND, quad, uv, color);
+            }
         }
         advance += width;
     }

@@ -16,6 +16,7 @@
 
 namespace platform {
 
+class SoftwareCanvas;
 class SpriteBatch;
 
 // Label text through SDL_ttf: DejaVu Sans for Latin text, WenQuanYi Micro Hei for the characters
@@ -30,9 +31,10 @@ public:
     static constexpr const char* LatinFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* CjkFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-    // Opens the fonts (TTF_Init must have succeeded).
+    // Opens the fonts (TTF_Init must have succeeded). keepPixels: runs keep their pixels too,
+    // so that world text can be drawn on a SoftwareCanvas.
     SdlText(SDL_Renderer* renderer, std::filesystem::path latinFont = LatinFontPath,
-            std::filesystem::path cjkFont = CjkFontPath);
+            std::filesystem::path cjkFont = CjkFontPath, bool keepPixels = false);
     ~SdlText() override;
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
@@ -49,7 +51,10 @@ public:
     // up, so rotated and scaled labels draw along their own axes; pixelSize is the font size in
     // screen pixels, the size the glyphs are rasterised at.
     void DrawRun(SpriteBatch& batch, std::string_view utf8, float fontSize, float pixelSize,
-                 glm::vec2 baseline, glm::vec2 xAxis, glm::vec2 yAxis, SDL_Color color);
+                 glm::vec2 baseline, glm::vec2 xAxis, glm::vec2 yAxis, SDL_Color color,
+                 SoftwareCanvas* canvas = nullptr);
+    // Keeps run pixels from now on (the software renderer's world text).
+    void KeepPixels() { mKeepPixels = true; }
 
     // Drops run textures that were not drawn for a while.
     void EndFrame();
@@ -61,6 +66,7 @@ private:
     };
     struct Cached {
         SdlTexture texture;
+        SdlSurface pixels; // ARGB8888, when kept
         glm::ivec2 size{0};
         uint64_t lastUsed = 0;
     };
@@ -74,6 +80,7 @@ private:
     mutable std::map<std::pair<int, int>, TtfFont> mFonts; // (font, pixel size)
     std::map<std::tuple<int, int, std::string>, Cached> mRuns;
     uint64_t mFrame = 0;
+    bool mKeepPixels = false;
 };
 
 } // namespace platform

@@ -243,6 +243,10 @@ const TextureRegion& SpriteTextures::Glow() {
         mGlowTexture = MakeTexture(mRenderer, s.get());
     }
     mGlow = TextureRegion{mGlowTexture.get(), {0.0f, 0.0f, 1.0f, 1.0f}, {GlowSize, GlowSize}};
+    if (mKeepPixels) {
+        mGlowPixels = std::move(s);
+        mGlow.pixels = mGlowPixels.get();
+    }
     return mGlow;
 }
 

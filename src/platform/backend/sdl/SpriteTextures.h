@@ -81,6 +81,7 @@ private:
     std::vector<SdlTexture> mImageTextures;
     std::map<std::string, std::optional<TextureRegion>, std::less<>> mImages;
     SdlTexture mGlowTexture;
+    SdlSurface mGlowPixels;
     TextureRegion mGlow;
     size_t mFromAtlas = 0;
     size_t mRasterised = 0;
