@@ -211,6 +211,22 @@ int main(int argc, char** argv) {
     if (script) {
         platform::ScenarioRunner runner(engine, std::move(*script), std::cout);
         AddFrameReporters(runner, engine);
+        runner.AddReporter("language", [&engine]() -> platform::JsonValue {
+            auto* tables = engine.FindComponent<DataTableManager>();
+            if (!tables) {
+                return nullptr;
+            }
+            switch (tables->MCurrentLanguage) {
+            case LANGUAGE_CN:
+                return "cn";
+            case LANGUAGE_EN:
+                return "en";
+            case LANGUAGE_JP:
+                return "jp";
+            default:
+                return tables->MCurrentLanguage;
+            }
+        });
         runner.AddReporter("gameState", [] {
             return platform::JsonValue(GameStateName(GameStatusManager::Instance().MGameState()));
         });
