@@ -234,3 +234,20 @@ TEST(SdlBackend, AGivenWindowSizeWinsOverTheRememberedOne) {
     SDL_GetWindowSize(f.backend->Window(), &w, &h);
     EXPECT_EQ(glm::ivec2(w, h), glm::ivec2(700, 400));
 }
+
+TEST(SdlBackend, F11SwitchesFullscreenAndStillReachesTheGame) {
+    Fixture f;
+    ASSERT_TRUE(f.engine);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F11;
+    f.backend->HandleEvent(*f.engine, key);
+    EXPECT_TRUE(SDL_GetWindowFlags(f.backend->Window()) & SDL_WINDOW_FULLSCREEN);
+    f.engine->GetInput().BeginFrame();
+    EXPECT_TRUE(f.engine->GetInput().GetKeyDown("F11"));
+    key.type = SDL_KEYUP;
+    f.backend->HandleEvent(*f.engine, key);
+    key.type = SDL_KEYDOWN;
+    f.backend->HandleEvent(*f.engine, key);
+    EXPECT_FALSE(SDL_GetWindowFlags(f.backend->Window()) & SDL_WINDOW_FULLSCREEN);
+}
