@@ -2,8 +2,11 @@
 
 #include "app/GameStatusManager.h"
 #include "app/Globals.h"
+#include "platform/Engine.h"
 
 void Starter::Awake() {
+    GetEngine().SetRunInBackground(true);
+    GetEngine().SetScreenSleep(false);
     Globals::Instance().Awake(GetEngine());
     GetGameObject().DontDestroyOnLoad();
 }

@@ -75,6 +75,15 @@ public:
     // Sends OnApplicationQuit to every component once.
     void NotifyQuit();
 
+    // How the game wants to live on a desktop. Running in the background keeps time and sound
+    // going while another window has the focus (a hidden or minimised window still pauses);
+    // off, the window backend pauses on focus loss. Screen sleep off keeps the screen saver away
+    // while the game runs.
+    void SetRunInBackground(bool on) { mRunInBackground = on; }
+    bool RunsInBackground() const { return mRunInBackground; }
+    void SetScreenSleep(bool allowed) { mScreenSleep = allowed; }
+    bool ScreenMaySleep() const { return mScreenSleep; }
+
     // Objects. New objects are roots of the current scene unless a parent is given.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // Builds a template resource ("Monster/Footman") and its whole tree; Awake runs on every
@@ -196,6 +205,8 @@ private:
     int mTemplateDepth = 0;
     int mBuildNesting = 0;
     bool mQuitRequested = false;
+    bool mRunInBackground = false;
+    bool mScreenSleep = true;
     bool mQuitNotified = false;
     int mExitCode = 0;
 };

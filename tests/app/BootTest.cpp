@@ -80,6 +80,8 @@ TEST_F(BootTest, StartSceneFillsTheRegistryAndRequestsTheLoginScene) {
         hasScenesManager = !boot.Contains("global script does not have MScenesManager");
     }
     EXPECT_EQ(fx.engine.GetScenes().ActiveSceneIndex(), 0);
+    EXPECT_TRUE(fx.engine.RunsInBackground());
+    EXPECT_FALSE(fx.engine.ScreenMaySleep());
 
     // Created: the registry is filled from "GlobalScripts" and the change to "Login" started.
     platform::GameObject* global = fx.engine.FindObject("GlobalScripts");

@@ -203,6 +203,33 @@ TEST(SdlBackend, FocusLossPausesAndMutesUnlessTheGamePausedItself) {
     EXPECT_FALSE(audio.IsMuted());
 }
 
+// A game that runs in the background plays on when another window takes the focus, but a
+// minimised window still waits, and comes back when restored.
+TEST(SdlBackend, RunningInTheBackgroundIgnoresFocusLossButNotMinimising) {
+    Fixture f;
+    ASSERT_TRUE(f.engine);
+    Time& time = f.engine->GetTime();
+    AudioDevice& audio = f.engine->GetAudio();
+    f.engine->SetRunInBackground(true);
+    f.backend->HandleEvent(*f.engine, WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_EQ(time.TimeScale(), 1.0f);
+    EXPECT_FALSE(audio.IsMuted());
+    f.backend->HandleEvent(*f.engine, WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_EQ(time.TimeScale(), 0.0f);
+    EXPECT_TRUE(audio.IsMuted());
+    f.backend->HandleEvent(*f.engine, WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_EQ(time.TimeScale(), 1.0f);
+    EXPECT_FALSE(audio.IsMuted());
+
+    // Without it, a restored window waits for the focus.
+    f.engine->SetRunInBackground(false);
+    f.backend->HandleEvent(*f.engine, WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    f.backend->HandleEvent(*f.engine, WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_EQ(time.TimeScale(), 0.0f);
+    f.backend->HandleEvent(*f.engine, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(time.TimeScale(), 1.0f);
+}
+
 TEST(SdlBackend, WindowOpensAtTheRememberedSizeAndRemembersANewOne) {
     Fixture f(std::nullopt, {{SdlBackend::WidthKey, 800}, {SdlBackend::HeightKey, 500}});
     ASSERT_TRUE(f.engine);

@@ -207,6 +207,13 @@ float SdlBackend::BeginFrame(Engine& engine) {
     while (SDL_PollEvent(&e)) {
         HandleEvent(engine, e);
     }
+    if ((SDL_IsScreenSaverEnabled() == SDL_TRUE) != engine.ScreenMaySleep()) {
+        if (engine.ScreenMaySleep()) {
+            SDL_EnableScreenSaver();
+        } else {
+            SDL_DisableScreenSaver();
+        }
+    }
     mInput->Tick(real, engine.GetInput());
     std::optional<glm::vec2> hover = mInput->HoverPoint();
     for (UIRoot* root : engine.FindComponents<UIRoot>()) {
@@ -235,10 +242,25 @@ void SdlBackend::HandleEvent(Engine& engine, const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            SetFocused(engine, false);
+            if (engine.RunsInBackground()) {
+                mInput->ReleaseAll(engine.GetInput());
+            } else {
+                SetFocused(engine, false);
+            }
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             SetFocused(engine, true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (engine.RunsInBackground()) {
+                SetFocused(engine, true);
+            }
+            break;
+        // Nobody can watch a hidden window, so even a game that runs in the background waits.
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            SetFocused(engine, false);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateScreenSize(engine);
