@@ -33,10 +33,18 @@ SDL_Color ToColor(const glm::vec4& c) {
     return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-// Texture coordinates of a point of an image (u, v from its bottom left) within its region.
-glm::vec2 RegionUv(const TextureRegion& r, float u, float v) {
-    return {r.uv.x + (r.uv.z - r.uv.x) * u, r.uv.w - (r.uv.w - r.uv.y) * v};
+// Texture coordinates of a point of an image (u, v from its bottom left) within a rectangle
+// (left top right bottom) of its texture.
+glm::vec2 RectUv(const glm::vec4& rect, float u, float v) {
+    return {rect.x + (rect.z - rect.x) * u, rect.w - (rect.w - rect.y) * v};
 }
+
+glm::vec2 RegionUv(const TextureRegion& r, float u, float v) {
+    return RectUv(r.uv, u, v);
+}
+
+// The region's own pixels hold exactly its rectangle.
+constexpr glm::vec4 WholePixels{0.0f, 0.0f, 1.0f, 1.0f};
 
 struct PieceQuad {
     std::array<glm::vec2, 4> position;
@@ -46,7 +54,7 @@ struct PieceQuad {
 // Where a piece of an image lands and which texture coordinates it takes; none when the piece
 // lies wholly in the transparent part that the atlas trimmed away.
 std::optional<PieceQuad> Place(const TextureRegion& region, const std::array<glm::vec2, 4>& corners,
-                               const QuadPiece& whole) {
+                               const QuadPiece& whole, const glm::vec4& rect) {
     std::optional<QuadPiece> p = QuadGeometry::Trimmed(whole, region.trim);
     if (!p) {
         return std::nullopt;
@@ -56,13 +64,13 @@ std::optional<PieceQuad> Place(const TextureRegion& region, const std::array<glm
     return PieceQuad{
         {QuadGeometry::At(corners, {st.x, st.y}), QuadGeometry::At(corners, {st.x, st.w}),
          QuadGeometry::At(corners, {st.z, st.w}), QuadGeometry::At(corners, {st.z, st.y})},
-        {RegionUv(region, uv.x, uv.y), RegionUv(region, uv.x, uv.w), RegionUv(region, uv.z, uv.w),
-         RegionUv(region, uv.z, uv.y)}};
+        {RectUv(rect, uv.x, uv.y), RectUv(rect, uv.x, uv.w), RectUv(rect, uv.z, uv.w),
+         RectUv(rect, uv.z, uv.y)}};
 }
 
 void EmitPiece(SpriteBatch& batch, const TextureRegion& region, SDL_BlendMode blend,
                const std::array<glm::vec2, 4>& corners, const QuadPiece& whole, SDL_Color color) {
-    if (auto q = Place(region, corners, whole)) {
+    if (auto q = Place(region, corners, whole, region.uv)) {
         batch.Quad(region.texture, blend, q->position, q->uv, color);
     }
 }
@@ -200,7 +208,7 @@ void SceneDrawer::DrawWorldSprite(Engine& engine, SpriteBatch& batch, SoftwareCa
     SDL_Color color = ToColor(r.GetColor());
     auto emit = [&](const QuadPiece& piece) {
         if (canvas && region->pixels) {
-            if (auto q = Place(*region, corners, piece)) {
+            if (auto q = Place(*region, corners, piece, WholePixels)) {
                 canvas->Draw(*region->pixels, q->position, q->uv, color, r.IsAdditive());
             }
         } else {
@@ -234,7 +242,7 @@ void SceneDrawer::DrawGlow(SpriteBatch& batch, SoftwareCanvas* canvas, const Vie
     }
     SDL_Color color = ToColor(light.GetGlowColor());
     if (canvas && glow.pixels) {
-        if (auto q = Place(glow, corners, QuadPiece{})) {
+        if (auto q = Place(glow, corners, QuadPiece{}, WholePixels)) {
             canvas->Draw(*glow.pixels, q->position, q->uv, color, true);
         }
     } else {

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -36,6 +40,51 @@ inline uint32_t Tint(uint32_t src, SDL_Color t, uint32_t& a) {
     uint32_t b = ((src & 255u) * t.b + 127) / 255;
     return (r << 16) | (g << 8) | b;
 }
+
+#if defined(__SSE2__)
+// Four pixels at a time of an upright untinted span, without a branch per pixel: the edges of
+// unit art mix clear, solid and soft pixels too irregularly for a branch to guess. Blends out[x]
+// for x from xs while four fit before xe; answers where it stopped.
+int BlendSpan4(const uint32_t* row, uint32_t* out, int xs, int xe, int32_t u, int32_t du) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    int x = xs;
+    for (; x + 4 <= xe; x += 4) {
+        const uint32_t s0 = row[u >> FixedShift];
+        const uint32_t s1 = row[(u + du) >> FixedShift];
+        const uint32_t s2 = row[(u + 2 * du) >> FixedShift];
+        const uint32_t s3 = row[(u + 3 * du) >> FixedShift];
+        u += 4 * du;
+        if (((s0 | s1 | s2 | s3) >> 24) == 0) {
+            continue; // all clear
+        }
+        const __m128i src = _mm_set_epi32(static_cast<int>(s3), static_cast<int>(s2),
+                                          static_cast<int>(s1), static_cast<int>(s0));
+        __m128i* at = reinterpret_cast<__m128i*>(out + x);
+        const __m128i dst = _mm_loadu_si128(at);
+        __m128i sl = _mm_unpacklo_epi8(src, zero);
+        __m128i sh = _mm_unpackhi_epi8(src, zero);
+        __m128i dl = _mm_unpacklo_epi8(dst, zero);
+        __m128i dh = _mm_unpackhi_epi8(dst, zero);
+        // Each pixel's alpha in all four of its 16-bit lanes.
+        __m128i al = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sl, 0xff), 0xff);
+        __m128i ah = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sh, 0xff), 0xff);
+        // (s a + d (255 - a) + 128) / 255, the division as (x + x / 256) / 256.
+        __m128i rl = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(sl, al), _mm_mullo_epi16(dl, _mm_sub_epi16(full, al))),
+            half);
+        __m128i rh = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(sh, ah), _mm_mullo_epi16(dh, _mm_sub_epi16(full, ah))),
+            half);
+        rl = _mm_srli_epi16(_mm_add_epi16(rl, _mm_srli_epi16(rl, 8)), 8);
+        rh = _mm_srli_epi16(_mm_add_epi16(rh, _mm_srli_epi16(rh, 8)), 8);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_packus_epi16(rl, rh), opaque));
+    }
+    return x;
+}
+#endif
 
 // The x range [lo, hi) where a linear function a0 + k x stays in [0, 1).
 void Inside(float a0, float k, float& lo, float& hi) {
@@ -176,7 +225,12 @@ void SoftwareCanvas::Draw(SDL_Surface& image, const std::array<glm::vec2, 4>& c,
         if (upright && white && !additive) {
             // The common case: an untinted, unturned sprite, scaled or mirrored.
             const uint32_t* row = src + static_cast<size_t>(vv >> FixedShift) * srcPitch;
-            for (int x = xs; x < xe; ++x, uu += du) {
+            int x = xs;
+#if defined(__SSE2__)
+            x = BlendSpan4(row, out, x, xe, uu, du);
+            uu += du * (x - xs);
+#endif
+            for (; x < xe; ++x, uu += du) {
                 const uint32_t s = row[uu >> FixedShift];
                 const uint32_t alpha = s >> 24;
                 if (alpha == 255) {

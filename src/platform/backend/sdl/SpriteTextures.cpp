@@ -70,7 +70,19 @@ const SpriteTextures::Page& SpriteTextures::AtlasPage(int page) {
                      (s ? "" : std::string(" (") + IMG_GetError() + ")"));
     } else {
         if (mKeepPixels) {
-            p.pixels.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            SdlSurface argb(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            for (const auto& [name, e] : mAtlas.Entries()) {
+                if (e.page == page && argb) {
+                    SdlSurface cut(SDL_CreateRGBSurfaceWithFormat(0, e.rect.z, e.rect.w, 32,
+                                                                  SDL_PIXELFORMAT_ARGB8888));
+                    if (cut) {
+                        SDL_Rect from{e.rect.x, e.rect.y, e.rect.z, e.rect.w};
+                        SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_NONE);
+                        SDL_BlitSurface(argb.get(), &from, cut.get(), nullptr);
+                        mAtlasPixels[name] = std::move(cut);
+                    }
+                }
+            }
         }
         p.texture = MakeTexture(mRenderer, s.get());
     }
@@ -83,13 +95,17 @@ std::optional<TextureRegion> SpriteTextures::FromBakedAtlas(const SpriteInfo& in
         return std::nullopt;
     }
     const Page& page = AtlasPage(e->page);
-    if (!page.texture || (mKeepPixels && !page.pixels)) {
+    SDL_Surface* pixels = nullptr;
+    if (auto it = mAtlasPixels.find(info.name); it != mAtlasPixels.end()) {
+        pixels = it->second.get();
+    }
+    if (!page.texture || (mKeepPixels && !pixels)) {
         return std::nullopt;
     }
     glm::vec2 pageSize = mAtlas.Pages()[static_cast<size_t>(e->page)].size;
     TextureRegion r;
     r.texture = page.texture.get();
-    r.pixels = page.pixels.get();
+    r.pixels = pixels;
     r.uv = glm::vec4(e->rect.x, e->rect.y, e->rect.x + e->rect.z, e->rect.y + e->rect.w) /
            glm::vec4(pageSize, pageSize);
     r.size = glm::vec2(e->rect.z, e->rect.w);
@@ -147,27 +163,17 @@ std::optional<TextureRegion> SpriteTextures::RasteriseOntoPage(const SpriteInfo&
         SDL_UpdateTexture(page.get(), nullptr, clear.data(), RuntimePageSize * 4);
         SDL_SetTextureBlendMode(page.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
-        Page made{std::move(page), nullptr};
-        if (mKeepPixels) {
-            made.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, RuntimePageSize, RuntimePageSize,
-                                                             32, SDL_PIXELFORMAT_ARGB8888));
-            if (!made.pixels) {
-                return std::nullopt;
-            }
-            SDL_FillRect(made.pixels.get(), nullptr, 0);
-        }
-        mRuntimePages.push_back(std::move(made));
+        mRuntimePages.push_back(Page{std::move(page)});
     }
     Page& page = mRuntimePages[static_cast<size_t>(p.page)];
     SDL_Rect to{p.position.x, p.position.y, argb->w, argb->h};
     SDL_UpdateTexture(page.texture.get(), &to, argb->pixels, argb->pitch);
-    if (page.pixels) {
-        SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(argb.get(), nullptr, page.pixels.get(), &to);
-    }
     TextureRegion r;
     r.texture = page.texture.get();
-    r.pixels = page.pixels.get();
+    if (mKeepPixels) {
+        r.pixels = argb.get();
+        mOwnPixels.push_back(std::move(argb));
+    }
     r.uv = glm::vec4(to.x, to.y, to.x + to.w, to.y + to.h) / static_cast<float>(RuntimePageSize);
     r.size = whole;
     r.trim = TrimOf(kept, whole);

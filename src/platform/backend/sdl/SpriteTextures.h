@@ -29,7 +29,8 @@ struct TextureRegion {
     // The part of the whole image that the rectangle holds: s0 t0 s1 t1 as fractions of it
     // from the bottom left.
     glm::vec4 trim{0.0f, 0.0f, 1.0f, 1.0f};
-    // The texture's pixels (ARGB8888) when kept for drawing by our own loops; uv apply to it.
+    // When kept for drawing by our own loops: the rectangle's pixels (ARGB8888) on their own,
+    // row after row, so that drawing a sprite reads one compact block of memory.
     SDL_Surface* pixels = nullptr;
 };
 
@@ -60,7 +61,6 @@ public:
 private:
     struct Page {
         SdlTexture texture;
-        SdlSurface pixels;
     };
 
     std::optional<TextureRegion> FromBakedAtlas(const SpriteInfo& info);
@@ -73,6 +73,8 @@ private:
     AtlasIndex mAtlas;
     bool mKeepPixels;
     std::map<int, Page> mAtlasPages;
+    // Each baked sprite's pixels, cut from its page when the page is loaded (keepPixels).
+    std::map<std::string, SdlSurface, std::less<>> mAtlasPixels;
     AtlasPacker mRuntimePacker;
     std::vector<Page> mRuntimePages;
     std::vector<SdlSurface> mOwnPixels;
