@@ -58,7 +58,7 @@ cd_scenario(window-headless
     OUT [["frame":10,.*"scene":"WindowTest".*"UIRoot/Button":{[^}]*"button":"normal"}]]
         [["UIRoot/Toggle":{[^}]*"toggle":false}]]
         [["frame":12,.*"UIRoot/Button":{[^}]*"sprite":"ButtonDown","button":"pressed"}]]
-        [["frame":17,.*"UIRoot/Toggle":{[^}]*"toggle":true}.*"UIRoot/LabelCn":{[^}]*"label":"城堡保卫战"}]]
+        [["frame":19,.*"UIRoot/Toggle":{[^}]*"toggle":true}.*"UIRoot/LabelCn":{[^}]*"label":"城堡保卫战"}]]
     ERR [[no window, no screenshot]])
 
 # Script mistakes name the line and the step, and end the run with code 2.
@@ -107,7 +107,7 @@ if(CD_XVFB_RUN)
         COMMAND ${CD_XVFB_RUN} -a -s "-screen 0 1280x720x24"
                 castle-defence --window 1280x720 --resources ${CD_SCENARIO_DIR}/window
                 --script ${CD_SCENARIO_DIR}/window.script
-        OUT [["frame":12,.*"button":"pressed"]] [["frame":17,.*"toggle":true]]
+        OUT [["frame":12,.*"button":"pressed"]] [["frame":19,.*"toggle":true]]
         CHECKS "window.png|${look}|990,530=2a6fdb|984,672!=10b020"
                "pressed.png|990,530=e07a10"
                "after.png|990,530=2a6fdb|984,672=10b020"
