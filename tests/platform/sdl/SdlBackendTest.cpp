@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include <SDL2/SDL.h>
@@ -277,4 +278,22 @@ TEST(SdlBackend, F11SwitchesFullscreenAndStillReachesTheGame) {
     key.type = SDL_KEYDOWN;
     f.backend->HandleEvent(*f.engine, key);
     EXPECT_FALSE(SDL_GetWindowFlags(f.backend->Window()) & SDL_WINDOW_FULLSCREEN);
+}
+
+TEST(SdlBackend, SpritesWithBrokenTransformsDrawNothingAndHarmNothing) {
+    Fixture f;
+    ASSERT_TRUE(f.engine);
+    f.AddCamera();
+    f.AddSprite("Block", {std::nanf(""), 0.0f, 0.0f}, glm::vec4(1.0f));
+    f.AddSprite("Block", {0.0f, 0.0f, 0.0f}, glm::vec4(1.0f))
+        ->GetTransform()
+        .SetLocalScale({1e9f, 1e9f, 1.0f});
+    f.AddSprite("Block", {1e30f, -1e30f, 0.0f}, glm::vec4(1.0f));
+    f.AddSprite("Block", {-2.0f, 0.0f, -1.0f}, {1.0f, 0.0f, 0.0f, 1.0f})
+        ->SetSpriteScale({std::numeric_limits<float>::infinity(), 1.0f});
+    f.AddSprite("Block", {2.0f, 1.0f, -2.0f}, {0.0f, 1.0f, 0.0f, 1.0f});
+    f.engine->RunFrame();
+    std::string png = (f.dir.Path() / "shot.png").string();
+    ASSERT_TRUE(f.engine->SaveScreenshot(png));
+    ExpectNear(f.Pixel(png, 500, 90), {0, 255, 0}, "a sound sprite beside them still draws");
 }

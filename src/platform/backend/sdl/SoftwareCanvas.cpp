@@ -141,6 +141,12 @@ void SoftwareCanvas::Draw(SDL_Surface& image, const std::array<glm::vec2, 4>& c,
     if (!mTarget || tint.a == 0 || image.format->format != SDL_PIXELFORMAT_ARGB8888) {
         return;
     }
+    for (size_t i = 0; i < 4; ++i) {
+        if (!std::isfinite(c[i].x) || !std::isfinite(c[i].y) || !std::isfinite(uv[i].x) ||
+            !std::isfinite(uv[i].y) || std::fabs(c[i].x) > 1e7f || std::fabs(c[i].y) > 1e7f) {
+            return;
+        }
+    }
     // Target point p = BL + a ex + b ey with a, b in [0, 1): invert [ex ey].
     const glm::vec2 bl = c[0];
     const glm::vec2 ex = c[3] - c[0];
@@ -169,8 +175,10 @@ void SoftwareCanvas::Draw(SDL_Surface& image, const std::array<glm::vec2, 4>& c,
 
     glm::vec2 lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
     glm::vec2 hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
-    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y)));
-    const int y1 = std::min(mSize.y, static_cast<int>(std::ceil(hi.y)));
+    // Clamped as floats first: a wild corner must not overflow the conversion to int.
+    const float height = static_cast<float>(mSize.y);
+    const int y0 = static_cast<int>(std::floor(std::clamp(lo.y, 0.0f, height)));
+    const int y1 = static_cast<int>(std::ceil(std::clamp(hi.y, 0.0f, height)));
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     if (image.w > 32768 || image.h > 32768) {
         return; // beyond the fixed-point range
@@ -206,8 +214,9 @@ void SoftwareCanvas::Draw(SDL_Surface& image, const std::array<glm::vec2, 4>& c,
         float xhi = std::min(static_cast<float>(mSize.x), hi.x + 1.0f);
         Inside(a0, i00, xlo, xhi);
         Inside(b0, i10, xlo, xhi);
-        const int xs = std::max(0, static_cast<int>(std::ceil(xlo)));
-        int xe = std::min(mSize.x, static_cast<int>(std::ceil(xhi)));
+        const float width = static_cast<float>(mSize.x);
+        const int xs = static_cast<int>(std::ceil(std::clamp(xlo, 0.0f, width)));
+        int xe = static_cast<int>(std::ceil(std::clamp(xhi, 0.0f, width)));
         if (xs >= xe) {
             continue;
         }

@@ -6,6 +6,17 @@ namespace platform {
 
 namespace {
 
+// Corners from a broken transform (not a number, or absurdly far) are not drawn.
+template <size_t N> bool Sane(const std::array<glm::vec2, N>& points) {
+    for (const glm::vec2& p : points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e7f ||
+            std::fabs(p.y) > 1e7f) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Corners that are equal within a thousandth of a pixel are made equal, so a quad that is
 // axis-aligned up to rounding of its transform counts as one.
 void Snap(float& a, float& b) {
@@ -63,6 +74,9 @@ void SpriteBatch::Use(SDL_Texture* texture, SDL_BlendMode blend) {
 void SpriteBatch::Quad(SDL_Texture* texture, SDL_BlendMode blend,
                        const std::array<glm::vec2, 4>& position, const std::array<glm::vec2, 4>& uv,
                        SDL_Color color) {
+    if (!Sane(position) || !Sane(uv)) {
+        return;
+    }
     std::array<glm::vec2, 4> p = position;
     Snap(p[0].x, p[1].x);
     Snap(p[3].x, p[2].x);
@@ -146,6 +160,9 @@ bool SpriteBatch::Copy(SDL_Texture* texture, SDL_BlendMode blend, const std::arr
 void SpriteBatch::Triangle(SDL_Texture* texture, SDL_BlendMode blend,
                            const std::array<glm::vec2, 3>& position,
                            const std::array<glm::vec2, 3>& uv, SDL_Color color) {
+    if (!Sane(position) || !Sane(uv)) {
+        return;
+    }
     Use(texture, blend);
     int base = static_cast<int>(mVertices.size());
     for (size_t i = 0; i < 3; ++i) {
