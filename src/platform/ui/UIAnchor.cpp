@@ -1,5 +1,6 @@
 #include "platform/ui/UIAnchor.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -71,6 +72,7 @@ void UIAnchor::Configure(const Settings& settings) {
     mRelativeOffset = settings.GetVec2("relativeOffset", mRelativeOffset);
     mPixelOffset = settings.GetVec2("pixelOffset", mPixelOffset);
     mRelativeSize = settings.GetVec2("relativeSize", mRelativeSize);
+    mKeepAspect = settings.GetBool("keepAspect", mKeepAspect);
 }
 
 glm::vec2 UIAnchor::TargetPoint() const {
@@ -87,11 +89,23 @@ void UIAnchor::Apply() {
         if (UIWidget* widget = GetComponent<UIWidget>()) {
             glm::vec2 visible = UIRoot::VisibleSize(GetEngine().GetScreen());
             glm::vec2 size = widget->GetSize();
+            // The proportions come from the size the layout gave, not from last pass's result.
+            if (mAuthoredSize.x <= 0.0f && mAuthoredSize.y <= 0.0f) {
+                mAuthoredSize = size;
+            }
             if (mRelativeSize.x > 0.0f) {
                 size.x = mRelativeSize.x * visible.x;
             }
             if (mRelativeSize.y > 0.0f) {
                 size.y = mRelativeSize.y * visible.y;
+            }
+            if (mKeepAspect && mAuthoredSize.x > 0.0f && mAuthoredSize.y > 0.0f) {
+                // Cover the asked area in the layout's proportions; the long side overhangs.
+                float scale = std::max(mRelativeSize.x > 0.0f ? size.x / mAuthoredSize.x : 0.0f,
+                                       mRelativeSize.y > 0.0f ? size.y / mAuthoredSize.y : 0.0f);
+                if (scale > 0.0f) {
+                    size = mAuthoredSize * scale;
+                }
             }
             widget->SetSize(size);
         }

@@ -24,13 +24,15 @@ enum class UIAnchorSide {
 // so wider screens move side anchors outwards while the height stays 720 design pixels. The
 // object keeps its z. With relativeSize set (a component above 0), the widget on the same object
 // is sized to that fraction of the visible design size in each such component, so a backdrop or
-// a curtain can span the screen whatever its width.
+// a curtain can span the screen whatever its width. With keepAspect, the widget keeps the
+// proportions its layout gave it and grows to cover that area instead, the long side overhanging (a
+// backdrop picture that fills any screen, cropped rather than stretched).
 //
 // Renderer: nothing; it only moves its object.
 //
 // Settings: side ("center", "left", "right", "top", "bottom", "topLeft", "topRight",
 // "bottomLeft", "bottomRight"), relativeOffset ("x y"), pixelOffset ("x y"), relativeSize ("x y",
-// 0 leaves that side alone).
+// 0 leaves that side alone), keepAspect (bool).
 class UIAnchor : public Component {
 public:
     void Configure(const Settings& settings) override;
@@ -45,6 +47,7 @@ public:
     void SetPixelOffset(const glm::vec2& offset) { mPixelOffset = offset; }
     glm::vec2 GetRelativeSize() const { return mRelativeSize; }
     void SetRelativeSize(const glm::vec2& size) { mRelativeSize = size; }
+    void SetKeepAspect(bool keep) { mKeepAspect = keep; }
 
     // Where the anchor puts its object, in the root's design space.
     glm::vec2 TargetPoint() const;
@@ -56,6 +59,8 @@ private:
     glm::vec2 mRelativeOffset{0.0f};
     glm::vec2 mPixelOffset{0.0f};
     glm::vec2 mRelativeSize{0.0f};
+    bool mKeepAspect = false;
+    glm::vec2 mAuthoredSize{0.0f};
 };
 
 } // namespace platform

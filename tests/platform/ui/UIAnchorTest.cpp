@@ -92,6 +92,34 @@ TEST(UIAnchor, RelativeSizeKeepsScreenWideWingsCoveringEveryWidth) {
     }
 }
 
+// A backdrop picture covers every screen shape in its own proportions, never leaving bars.
+TEST(UIAnchor, KeepAspectCoversTheScreenCroppingTheLongSide) {
+    struct Case {
+        glm::ivec2 screen;
+        glm::vec2 expected;
+    };
+    const std::vector<Case> cases = {
+        {{1280, 720}, {1280, 720}},
+        {{1920, 720}, {1920, 1080}},
+        {{960, 720}, {1280, 720}},
+        {{2560, 720}, {2560, 1440}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.x);
+        UIFixture f;
+        f.engine.GetScreen() = {c.screen.x, c.screen.y};
+        GameObject* o = f.Object("Backdrop", {0, 0});
+        auto* sprite = o->AddComponent<UISprite>();
+        sprite->SetSize({1280, 720});
+        auto* anchor = o->AddComponent<UIAnchor>();
+        anchor->SetRelativeSize({1.0f, 1.0f});
+        anchor->SetKeepAspect(true);
+        f.Frames(2);
+        EXPECT_NEAR(sprite->GetWidth(), c.expected.x, 1e-2f);
+        EXPECT_NEAR(sprite->GetHeight(), c.expected.y, 1e-2f);
+    }
+}
+
 TEST(UIRoot, ScreenAndDesignSpaceRoundTrip) {
     struct Case {
         Screen screen;
