@@ -86,6 +86,11 @@ cd_scenario(version
     COMMAND castle-defence --version
     OUT [[^castle-defence [0-9]+\.[0-9]+\.[0-9]+]])
 
+# cmake --install lays the game out as a desktop expects, and the installed game runs from there.
+add_test(NAME scenario.install
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/scenarios/install
+            -DSCRIPT=${CD_SCENARIO_DIR}/boot-login.script -P ${CD_SCENARIO_DIR}/support/CheckInstall.cmake)
+
 # The windowed game under a virtual X display with the software renderer: the screenshots must
 # show the sprites, the three labels and the button, the held press its pressed look, and the
 # tapped check box its tick.
