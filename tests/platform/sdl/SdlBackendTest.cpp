@@ -16,6 +16,8 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
 #include "prefs/TempFolder.h"
 
 using namespace platform;
@@ -45,9 +47,15 @@ struct Fixture {
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
             << R"(<rect width="16" height="32" fill="#000000"/>)"
             << R"(<rect x="16" width="16" height="32" fill="#ffffff"/></svg>)";
+        // A frame for nine slices: a dark rim around a light middle.
+        std::ofstream(dir.Path() / "Sprites" / "frame.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">)"
+            << R"(<rect width="48" height="48" fill="#202020"/>)"
+            << R"(<rect x="4" y="4" width="40" height="40" fill="#e0e0e0"/></svg>)";
         std::ofstream(dir.Path() / "Sprites" / "T.sprites.xml")
             << R"(<sprites><sprite name="Block" file="block.svg" ppu="32"/>)"
-            << R"(<sprite name="Halves" file="halves.svg" ppu="32"/></sprites>)";
+            << R"(<sprite name="Halves" file="halves.svg" ppu="32"/>)"
+            << R"(<sprite name="Frame" file="frame.svg" border="16 16 16 16"/></sprites>)";
 
         SdlBackendOptions options;
         options.windowSize = window;
@@ -296,4 +304,44 @@ TEST(SdlBackend, SpritesWithBrokenTransformsDrawNothingAndHarmNothing) {
     std::string png = (f.dir.Path() / "shot.png").string();
     ASSERT_TRUE(f.engine->SaveScreenshot(png));
     ExpectNear(f.Pixel(png, 500, 90), {0, 255, 0}, "a sound sprite beside them still draws");
+}
+
+TEST(SdlBackend, SlicedPanelsMeetWithoutSeamsAtAnyScale) {
+    // 800x300: 0.4167 screen pixels a design pixel, so slice edges fall between pixels, each
+    // panel's differently.
+    Fixture f(glm::ivec2(800, 300));
+    ASSERT_TRUE(f.engine);
+    GameObject* root = f.engine->CreateObject("UIRoot");
+    root->AddComponent<UIRoot>();
+    std::vector<UISprite*> panels;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* panel = f.engine->CreateObject("Panel", root);
+        panel->GetTransform().SetLocalPosition({-800.0f + 317.3f * i, 37.1f * i - 100.0f, 0.0f});
+        auto* sprite = panel->AddComponent<UISprite>();
+        sprite->SetSpriteName("Frame");
+        sprite->SetType(UISpriteType::Sliced);
+        sprite->SetSize({240.0f + 7.7f * i, 90.0f + 5.3f * i});
+        panels.push_back(sprite);
+    }
+    f.engine->RunFrame();
+    std::string png = (f.dir.Path() / "shot.png").string();
+    ASSERT_TRUE(f.engine->SaveScreenshot(png));
+    for (UISprite* sprite : panels) {
+        // Inside the rim, across the middle row and down the middle column: light all the way.
+        UIRect r = sprite->GetScreenRect();
+        int cx = static_cast<int>(r.Center().x);
+        int cy = 300 - static_cast<int>(r.Center().y);
+        int left = static_cast<int>(std::ceil(r.min.x)) + 3;
+        int right = static_cast<int>(std::floor(r.max.x)) - 3;
+        int top = 300 - static_cast<int>(std::floor(r.max.y)) + 3;
+        int bottom = 300 - static_cast<int>(std::ceil(r.min.y)) - 3;
+        for (int x = left; x <= right; ++x) {
+            ExpectNear(f.Pixel(png, x, cy), {224, 224, 224}, "middle row");
+        }
+        for (int y = top; y <= bottom; ++y) {
+            ExpectNear(f.Pixel(png, cx, y), {224, 224, 224}, "middle column");
+        }
+        ExpectNear(f.Pixel(png, static_cast<int>(std::ceil(r.min.x)), cy), {32, 32, 32},
+                   "the rim at the left edge");
+    }
 }

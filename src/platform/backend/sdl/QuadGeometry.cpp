@@ -164,8 +164,18 @@ std::optional<QuadPiece> QuadGeometry::Trimmed(const QuadPiece& p, const glm::ve
         return std::nullopt;
     }
     // Where in the target a point of the image lands: st follows uv linearly.
-    auto s = [&](float u) { return p.st.x + (u - p.uv.x) / (p.uv.z - p.uv.x) * (p.st.z - p.st.x); };
-    auto t = [&](float v) { return p.st.y + (v - p.uv.y) / (p.uv.w - p.uv.y) * (p.st.w - p.st.y); };
+    // Edges that the trim does not move stay exactly where they were, so neighbouring pieces
+    // still share them to the last bit.
+    auto s = [&](float u) {
+        return u == p.uv.x   ? p.st.x
+               : u == p.uv.z ? p.st.z
+                             : p.st.x + (u - p.uv.x) / (p.uv.z - p.uv.x) * (p.st.z - p.st.x);
+    };
+    auto t = [&](float v) {
+        return v == p.uv.y   ? p.st.y
+               : v == p.uv.w ? p.st.w
+                             : p.st.y + (v - p.uv.y) / (p.uv.w - p.uv.y) * (p.st.w - p.st.y);
+    };
     glm::vec2 a = IntoTrim({u0, v0}, trim);
     glm::vec2 b = IntoTrim({u1, v1}, trim);
     return QuadPiece{{s(u0), t(v0), s(u1), t(v1)}, {a.x, a.y, b.x, b.y}};

@@ -145,6 +145,18 @@ bool SpriteBatch::Copy(SDL_Texture* texture, SDL_BlendMode blend, const std::arr
     if (std::fabs(degrees) < 1e-3) {
         degrees = 0.0;
     }
+    if (degrees == 0.0 || std::fabs(std::fabs(degrees) - 180.0) < 1e-3) {
+        // Upright: edges on whole pixels, each rounded alone, so that pieces sharing an edge
+        // (the nine slices of a panel) meet without a gap or an overlap.
+        glm::vec2 lo = glm::min(glm::min(p[0], p[1]), glm::min(p[2], p[3]));
+        glm::vec2 hi = glm::max(glm::max(p[0], p[1]), glm::max(p[2], p[3]));
+        lo = glm::round(lo);
+        hi = glm::round(hi);
+        dst = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        if (dst.w <= 0.0f || dst.h <= 0.0f) {
+            return true;
+        }
+    }
     Prepare(texture, color, blend);
     if (degrees == 0.0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(mRenderer, texture, &src, &dst);
