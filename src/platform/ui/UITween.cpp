@@ -5,32 +5,11 @@
 #include <numbers>
 
 #include "platform/Engine.h"
+#include "platform/fx/EaseType.h"
 #include "platform/log/Log.h"
 #include "platform/object/Settings.h"
 
 namespace platform {
-
-namespace {
-
-float BounceLanding(float t) {
-    constexpr float n = 7.5625f;
-    constexpr float d = 2.75f;
-    if (t < 1.0f / d) {
-        return n * t * t;
-    }
-    if (t < 2.0f / d) {
-        t -= 1.5f / d;
-        return n * t * t + 0.75f;
-    }
-    if (t < 2.5f / d) {
-        t -= 2.25f / d;
-        return n * t * t + 0.9375f;
-    }
-    t -= 2.625f / d;
-    return n * t * t + 0.984375f;
-}
-
-} // namespace
 
 void UITween::Configure(const Settings& settings) {
     mDuration = std::max(settings.GetFloat("duration", mDuration), 0.0f);
@@ -92,9 +71,9 @@ float UITween::Ease(UIEasing easing, float t) {
     case UIEasing::EaseInOut:
         return 0.5f - 0.5f * std::cos(pi * t);
     case UIEasing::Bounce:
-        return BounceLanding(t);
+        return platform::Ease(EaseType::Bounce, t);
     case UIEasing::BounceOut:
-        return 1.0f - BounceLanding(1.0f - t);
+        return 1.0f - platform::Ease(EaseType::Bounce, 1.0f - t);
     }
     return t;
 }
