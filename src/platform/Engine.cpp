@@ -91,8 +91,8 @@ bool Engine::IsHeadless() const {
 
 Camera* Engine::GetMainCamera() const {
     Camera* first = nullptr;
-    for (Component* c : mComponents) {
-        if (auto* cam = dynamic_cast<Camera*>(c); cam && cam->IsActiveAndEnabled()) {
+    for (Camera* cam : mCameras) {
+        if (cam->IsActiveAndEnabled()) {
             if (cam->GetGameObject().CompareTag("MainCamera")) {
                 return cam;
             }
@@ -207,18 +207,17 @@ void Engine::RunAnimates() {
 
 void Engine::EndOfFrame() {
     double now = mTime.GameTime();
-    std::vector<Delayed> keep;
-    for (auto& d : mDelayed) {
+    // In place, so that waiting delays cost no allocation per frame.
+    std::erase_if(mDelayed, [&](const Delayed& d) {
         if (!d.object) {
-            continue;
+            return true;
         }
         if (now >= d.atGameTime - 1e-9) {
             Destroy(d.object.Get());
-        } else {
-            keep.push_back(d);
+            return true;
         }
-    }
-    mDelayed = std::move(keep);
+        return false;
+    });
 
     // Destroys requested by OnDestroy hooks run in the same pass.
     while (!mPendingObjects.empty() || !mPendingComponents.empty()) {
@@ -295,6 +294,9 @@ void Engine::RegisterComponent(Component& c) {
     c.mSlot = mComponents.size();
     mComponents.push_back(&c);
     ++mLiveComponents;
+    if (auto* camera = dynamic_cast<Camera*>(&c)) {
+        mCameras.push_back(camera);
+    }
 }
 
 void Engine::AwakeComponent(Component& c) {
@@ -452,6 +454,9 @@ void Engine::ReleaseComponent(Component& c, bool callHook) {
         Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
     }
     c.mAlive = false;
+    if (auto* camera = dynamic_cast<Camera*>(&c)) {
+        std::erase(mCameras, camera);
+    }
     mRoutines.StopOwnedBy(c);
     if (c.mSlot < mComponents.size() && mComponents[c.mSlot] == &c) {
         mComponents[c.mSlot] = nullptr;

@@ -114,6 +114,9 @@ public:
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     template <class T> T* FindComponent() const;
     template <class T> std::vector<T*> FindComponents() const;
+    // Calls f(T&) for each component FindComponents would list, in creation order, without
+    // building the list; components created meanwhile are not visited.
+    template <class T, class F> void ForEachComponent(F&& f) const;
     const std::vector<std::shared_ptr<GameObject>>& Roots() const { return mRoots; }
 
     // Facilities.
@@ -138,8 +141,12 @@ public:
     Screen& GetScreen() { return mScreen; }
     const Screen& GetScreen() const { return mScreen; }
     RoutineScheduler& GetRoutines() { return mRoutines; }
-    // The active camera tagged "MainCamera", else the first active camera.
+    // The active camera tagged "MainCamera", else the first active camera. Chosen among the
+    // cameras the engine lists as they are added and destroyed (never by a scan of every
+    // component), with tags, activation and enabling read at each call, so it is never stale.
     Camera* GetMainCamera() const;
+    // Every live camera, in creation order, whether active or not.
+    const std::vector<Camera*>& Cameras() const { return mCameras; }
 
     // Writes the next drawn frame to a file (PNG or JPG by extension); false headless.
     bool SaveScreenshot(const std::string& path);
@@ -189,6 +196,7 @@ private:
 
     std::vector<std::shared_ptr<GameObject>> mRoots;
     std::vector<Component*> mComponents; // creation order; null where one was removed
+    std::vector<Camera*> mCameras;       // creation order; removed when released
     size_t mLiveComponents = 0;
     bool mCompactNeeded = false;
     std::vector<Weak<GameObject>> mPendingObjects;
@@ -232,6 +240,18 @@ template <class T> std::vector<T*> Engine::FindComponents() const {
         }
     }
     return out;
+}
+
+template <class T, class F> void Engine::ForEachComponent(F&& f) const {
+    size_t count = mComponents.size();
+    for (size_t i = 0; i < count && i < mComponents.size(); ++i) {
+        Component* c = mComponents[i];
+        if (c && c->IsAlive() && c->GetGameObject().IsActiveInHierarchy()) {
+            if (auto* t = dynamic_cast<T*>(c)) {
+                f(*t);
+            }
+        }
+    }
 }
 
 template <class F> void Engine::Guard(const Component& c, const char* hook, F&& f) {

@@ -1,0 +1,126 @@
+// A steady frame of a small world (units walking and animating, labels, floating texts over the
+// units, a camera) must not touch the heap: at battle density every allocation per frame is paid
+// thousands of times. Counted through the global operator new, not timed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AllocationCounter.h"
+#include "platform/Engine.h"
+#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/SpriteAnimator.h"
+#include "platform/fx/TextMesh.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIFloatingText.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+
+namespace {
+
+using namespace platform;
+
+// Game code of a unit: walks along x and listens to its contacts.
+class Walker : public Component {
+public:
+    float speed = 0.5f;
+    int touching = 0;
+    void Update() override {
+        GetTransform().Translate({speed * GetEngine().GetTime().DeltaTime(), 0.0f, 0.0f});
+    }
+    void OnTriggerStay(BoxCollider& /*other*/) override { ++touching; }
+};
+
+struct Case {
+    const char* name;
+    bool pointerResting; // a windowed backend's hover point over a button
+    bool fingerHeld;     // a finger held still on the world
+};
+
+class SteadyFrame : public testing::TestWithParam<Case> {
+protected:
+    Engine engine;
+    UIRoot* root = nullptr;
+
+    void SetUp() override {
+        // Names past the small-string buffer, as the shipped sprites' are.
+        SpriteLibrary& sprites = engine.GetSprites();
+        AnimationClip walk;
+        walk.name = "FootmanWalkingForwardClip";
+        walk.fps = 12.0f;
+        for (int f = 0; f < 4; ++f) {
+            std::string sprite = "Footman_Walking_Forward_" + std::to_string(f);
+            SpriteInfo info;
+            info.name = sprite;
+            info.file = "footman.svg";
+            sprites.Add(info);
+            walk.frames.push_back({sprite, f == 2 ? "step" : ""});
+        }
+        engine.GetClips().Add(walk);
+
+        GameObject* uiObject = engine.CreateObject("UIRoot");
+        root = uiObject->AddComponent<UIRoot>();
+        GameObject* title = engine.CreateObject("Title", uiObject);
+        title->AddComponent<UILabel>()->SetText("[ffcc00]Wave 3[-] of the long siege road");
+        GameObject* button = engine.CreateObject("Pause", uiObject);
+        button->GetTransform().SetLocalPosition({300.0f, 200.0f, 0.0f});
+        button->AddComponent<UISprite>()->SetSpriteName("Footman_Walking_Forward_0");
+        button->AddComponent<UIButton>();
+
+        for (int i = 0; i < 8; ++i) {
+            GameObject* unit = engine.CreateObject("Footman");
+            unit->GetTransform().SetLocalPosition({0.3f * static_cast<float>(i), 0.0f, 0.0f});
+            unit->AddComponent<SpriteRenderer>();
+            auto* animator = unit->AddComponent<SpriteAnimator>();
+            animator->AnimationEventTriggered = [](SpriteAnimator&, const AnimationClip&, int) {};
+            animator->Play("FootmanWalkingForwardClip");
+            unit->AddComponent<BoxCollider>()->SetTrigger(true);
+            unit->AddComponent<Rigidbody>();
+            unit->AddComponent<Walker>();
+            unit->AddComponent<TextMesh>()->SetText("Blood of the footman: 100");
+
+            GameObject* text = engine.CreateObject("Damage", uiObject);
+            text->AddComponent<UILabel>()->SetText("Critical hit for 1234 damage");
+            auto* floating = text->AddComponent<UIFloatingText>();
+            floating->SetFadeFraction(1.0f); // fading every frame
+            floating->Show("Critical hit for 1234 damage", glm::vec4(1.0f), 1000.0f);
+            floating->SetTarget(unit);
+        }
+        // Made last, as a battle scene makes it.
+        GameObject* camera = engine.CreateObject("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<Camera>();
+    }
+};
+
+TEST_P(SteadyFrame, AllocatesNothing) {
+    const Case& c = GetParam();
+    if (c.pointerResting) {
+        root->SetHoverPoint(root->UiToScreen({300.0f, 200.0f}));
+    }
+    if (c.fingerHeld) {
+        engine.GetInput().InjectTouchDown(0, {100.0f, 100.0f});
+    }
+    // The first frames start components and grow the engine's per-frame storage.
+    for (int i = 0; i < 30; ++i) {
+        engine.RunFrame();
+    }
+    for (int i = 0; i < 120; ++i) {
+        allocation::Scope scope;
+        engine.RunFrame();
+        ASSERT_EQ(scope.Made(), 0u) << "frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(World, SteadyFrame,
+                         testing::Values(Case{"Plain", false, false},
+                                         Case{"PointerResting", true, false},
+                                         Case{"FingerHeld", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
