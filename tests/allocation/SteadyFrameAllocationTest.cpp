@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "AllocationCounter.h"
 #include "platform/Engine.h"
 #include "platform/anim/ClipLibrary.h"
 #include "platform/anim/SpriteAnimator.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/fx/TextMesh.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
@@ -40,14 +45,41 @@ struct Case {
     const char* name;
     bool pointerResting; // a windowed backend's hover point over a button
     bool fingerHeld;     // a finger held still on the world
+    bool window;         // the SDL backend, drawing with the software renderer offscreen
 };
 
 class SteadyFrame : public testing::TestWithParam<Case> {
 protected:
-    Engine engine;
+    std::filesystem::path folder;
+    std::unique_ptr<Engine> owned;
     UIRoot* root = nullptr;
 
     void SetUp() override {
+        EngineOptions options;
+        if (GetParam().window) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+            char pattern[] = "/tmp/steady-frame-XXXXXX";
+            ASSERT_NE(mkdtemp(pattern), nullptr);
+            folder = pattern;
+            std::filesystem::create_directories(folder / "Sprites");
+            std::ofstream(folder / "Sprites" / "footman.svg")
+                << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
+                << R"(<rect width="32" height="32" fill="#c0a060"/></svg>)";
+            SdlBackendOptions sdl;
+            sdl.windowSize = glm::ivec2(640, 360);
+            sdl.renderDriver = "software";
+            sdl.vsync = false;
+            sdl.fpsCap = 0;
+            std::string error;
+            auto backend = SdlBackend::Create(sdl, error);
+            ASSERT_TRUE(backend) << error;
+            options.backend = std::move(backend);
+            options.resourceRoot = folder;
+        }
+        owned = std::make_unique<Engine>(std::move(options));
+        Engine& engine = *owned;
         // Names past the small-string buffer, as the shipped sprites' are.
         SpriteLibrary& sprites = engine.GetSprites();
         AnimationClip walk;
@@ -58,6 +90,7 @@ protected:
             SpriteInfo info;
             info.name = sprite;
             info.file = "footman.svg";
+            info.ppu = 100.0f;
             sprites.Add(info);
             walk.frames.push_back({sprite, f == 2 ? "step" : ""});
         }
@@ -96,18 +129,28 @@ protected:
         camera->SetTag("MainCamera");
         camera->AddComponent<Camera>();
     }
+
+    void TearDown() override {
+        owned.reset();
+        if (!folder.empty()) {
+            std::filesystem::remove_all(folder);
+        }
+    }
 };
 
 TEST_P(SteadyFrame, AllocatesNothing) {
     const Case& c = GetParam();
+    Engine& engine = *owned;
     if (c.pointerResting) {
         root->SetHoverPoint(root->UiToScreen({300.0f, 200.0f}));
     }
     if (c.fingerHeld) {
         engine.GetInput().InjectTouchDown(0, {100.0f, 100.0f});
     }
-    // The first frames start components and grow the engine's per-frame storage.
-    for (int i = 0; i < 30; ++i) {
+    // The first frames start components and grow the engine's per-frame storage; a window
+    // rasterises each sprite the first time it is drawn, and its frames last real time, so it
+    // runs until every clip frame has been shown.
+    for (int i = 0; i < 30 || engine.GetTime().GameTime() < 1.0; ++i) {
         engine.RunFrame();
     }
     for (int i = 0; i < 120; ++i) {
@@ -118,9 +161,10 @@ TEST_P(SteadyFrame, AllocatesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(World, SteadyFrame,
-                         testing::Values(Case{"Plain", false, false},
-                                         Case{"PointerResting", true, false},
-                                         Case{"FingerHeld", false, true}),
+                         testing::Values(Case{"Plain", false, false, false},
+                                         Case{"PointerResting", true, false, false},
+                                         Case{"FingerHeld", false, true, false},
+                                         Case{"Window", false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -216,9 +216,7 @@ float SdlBackend::BeginFrame(Engine& engine) {
     }
     mInput->Tick(real, engine.GetInput());
     std::optional<glm::vec2> hover = mInput->HoverPoint();
-    for (UIRoot* root : engine.FindComponents<UIRoot>()) {
-        root->SetHoverPoint(hover);
-    }
+    engine.ForEachComponent<UIRoot>([&](UIRoot& root) { root.SetHoverPoint(hover); });
     if (mSizeDirty) {
         mSinceResize += real;
         if (mSinceResize >= ResizeSettleSeconds) {
