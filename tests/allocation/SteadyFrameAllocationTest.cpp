@@ -103,7 +103,9 @@ protected:
         GameObject* button = engine.CreateObject("Pause", uiObject);
         button->GetTransform().SetLocalPosition({300.0f, 200.0f, 0.0f});
         button->AddComponent<UISprite>()->SetSpriteName("Footman_Walking_Forward_0");
-        button->AddComponent<UIButton>();
+        auto* pause = button->AddComponent<UIButton>();
+        pause->SetNormalSprite("Footman_Walking_Forward_0");
+        pause->SetHoverSprite("Footman_Walking_Forward_1");
 
         for (int i = 0; i < 8; ++i) {
             GameObject* unit = engine.CreateObject("Footman");
