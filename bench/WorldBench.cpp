@@ -1,7 +1,8 @@
 // The engine's own cost at battle density, without the game: a world of units with four
 // components each (a sprite, its animator, a trigger box, a walker), on six lane lines, the two
 // sides walking into each other at a front, 10 deaths and 10 spawns a second, 20 floating texts
-// over units, and the camera made last (as a battle scene makes it). Headless backend.
+// over units (200 in one more case), and the camera made last (as a battle scene makes it).
+// Headless backend.
 //
 // Each iteration is one whole frame (hooks, routines, animator, contacts, end-of-frame
 // destroys). Beside it, in the same iteration and on the same boxes, the Box2D broad phase
@@ -40,7 +41,6 @@ namespace {
 constexpr float FieldLength = 32.0f;
 constexpr int Lanes = 6;
 constexpr float LaneSpacing = 0.11f;
-constexpr int FloatingTexts = 20;
 constexpr float TurnoverPerSecond = 10.0f;
 constexpr const char* WalkClip = "Footman_Walking_Forward_Clip";
 
@@ -77,7 +77,7 @@ public:
 
 class World {
 public:
-    explicit World(int units) : mRng(7) {
+    World(int units, int texts) : mRng(7) {
         SpriteLibrary& sprites = mEngine.GetSprites();
         AnimationClip walk;
         walk.name = WalkClip;
@@ -97,13 +97,13 @@ public:
         for (int i = 0; i < units; ++i) {
             mUnits.push_back(Spawn(i));
         }
-        for (int i = 0; i < FloatingTexts; ++i) {
+        for (int i = 0; i < texts; ++i) {
             GameObject* o = mEngine.CreateObject("Damage", uiObject);
             o->AddComponent<UILabel>()->SetText("Critical hit for 1234 damage");
             auto* text = o->AddComponent<UIFloatingText>();
             text->SetFadeFraction(1.0f);
             text->Show("Critical hit for 1234 damage", glm::vec4(1.0f, 0.8f, 0.2f, 1.0f), 1e6f);
-            text->SetTarget(mUnits[static_cast<size_t>(i * units / FloatingTexts)]);
+            text->SetTarget(mUnits[static_cast<size_t>(i * units / texts)]);
             mTexts.push_back(text);
         }
         // Made last: a camera look-up that scans components pays for every unit.
@@ -203,7 +203,7 @@ double Seconds(Clock::duration d) {
 }
 
 void BM_WorldFrame(benchmark::State& state) {
-    World world(static_cast<int>(state.range(0)));
+    World world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     Box2DBroadphaseReference reference;
     std::vector<Box2DBroadphaseReference::Box> boxes;
     world.Boxes(boxes);
@@ -259,10 +259,15 @@ void BM_WorldFrame(benchmark::State& state) {
 
 } // namespace
 
+// Units and floating texts: the battle's 20 texts, and a crowd of 200 that once made the camera
+// look-up the cost of the frame.
 BENCHMARK(BM_WorldFrame)
-    ->Arg(100)
-    ->Arg(500)
-    ->Arg(2000)
+    ->ArgNames({"units", "texts"})
+    ->Args({100, 20})
+    ->Args({500, 20})
+    ->Args({2000, 20})
+    ->Args({2000, 200})
+    ->MinTime(2.0)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
