@@ -21,6 +21,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RegisterUiComponents.h"
+#include "platform/ui/UIRoot.h"
 
 namespace platform {
 
@@ -296,6 +297,8 @@ void Engine::RegisterComponent(Component& c) {
     ++mLiveComponents;
     if (auto* camera = dynamic_cast<Camera*>(&c)) {
         mCameras.push_back(camera);
+    } else if (auto* root = dynamic_cast<UIRoot*>(&c)) {
+        mInterfaceRoots.push_back(root);
     }
 }
 
@@ -456,6 +459,8 @@ void Engine::ReleaseComponent(Component& c, bool callHook) {
     c.mAlive = false;
     if (auto* camera = dynamic_cast<Camera*>(&c)) {
         std::erase(mCameras, camera);
+    } else if (auto* root = dynamic_cast<UIRoot*>(&c)) {
+        std::erase(mInterfaceRoots, root);
     }
     mRoutines.StopOwnedBy(c);
     if (c.mSlot < mComponents.size() && mComponents[c.mSlot] == &c) {

@@ -34,6 +34,7 @@ class ClipLibrary;
 class Physics;
 class SceneManager;
 class SpriteLibrary;
+class UIRoot;
 
 // The screen in pixels, and the fixed design height that interface layouts are made for.
 struct Screen {
@@ -147,6 +148,9 @@ public:
     Camera* GetMainCamera() const;
     // Every live camera, in creation order, whether active or not.
     const std::vector<Camera*>& Cameras() const { return mCameras; }
+    // Every live interface root, in creation order, whether active or not: the interface
+    // passes and the drawer reach them every frame without a scan of the components.
+    const std::vector<UIRoot*>& InterfaceRoots() const { return mInterfaceRoots; }
 
     // Writes the next drawn frame to a file (PNG or JPG by extension); false headless.
     bool SaveScreenshot(const std::string& path);
@@ -195,8 +199,9 @@ private:
     std::unique_ptr<ClipLibrary> mClips;
 
     std::vector<std::shared_ptr<GameObject>> mRoots;
-    std::vector<Component*> mComponents; // creation order; null where one was removed
-    std::vector<Camera*> mCameras;       // creation order; removed when released
+    std::vector<Component*> mComponents;  // creation order; null where one was removed
+    std::vector<Camera*> mCameras;        // creation order; removed when released
+    std::vector<UIRoot*> mInterfaceRoots; // likewise
     size_t mLiveComponents = 0;
     bool mCompactNeeded = false;
     std::vector<Weak<GameObject>> mPendingObjects;

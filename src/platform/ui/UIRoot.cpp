@@ -98,13 +98,12 @@ void UIRoot::PlaceAtUi(GameObject& object, const glm::vec2& ui) const {
 // ---- finding roots and cameras
 
 UIRoot* UIRoot::Find(Engine& engine) {
-    UIRoot* first = nullptr;
-    engine.ForEachComponent<UIRoot>([&](UIRoot& r) {
-        if (!first && r.IsEnabled()) {
-            first = &r;
+    for (UIRoot* r : engine.InterfaceRoots()) {
+        if (r->IsActiveAndEnabled()) {
+            return r;
         }
-    });
-    return first;
+    }
+    return nullptr;
 }
 
 bool UIRoot::IsFirstRoot() const {
@@ -270,11 +269,13 @@ std::vector<UIDrawItem> UIRoot::CollectAll(Engine& engine) {
 
 void UIRoot::CollectAll(Engine& engine, std::vector<UIDrawItem>& out) {
     out.clear();
-    engine.ForEachComponent<UIRoot>([&](UIRoot& r) {
-        if (r.IsEnabled()) {
-            r.CollectDrawItems(out);
+    // By index: a root made while collecting waits for the next frame.
+    const auto& roots = engine.InterfaceRoots();
+    for (size_t i = 0, n = roots.size(); i < n && i < roots.size(); ++i) {
+        if (roots[i]->IsActiveAndEnabled()) {
+            roots[i]->CollectDrawItems(out);
         }
-    });
+    }
 }
 
 // ---- hit-testing

@@ -117,8 +117,11 @@ void SceneDrawer::DrawWorld(Engine& engine, SpriteBatch& batch, SoftwareCanvas* 
     // Objects under an interface root are the interface's, not the world's.
     std::vector<const GameObject*>& uiRoots = mUiRoots;
     uiRoots.clear();
-    engine.ForEachComponent<UIRoot>(
-        [&](UIRoot& root) { uiRoots.push_back(&root.GetGameObject()); });
+    for (UIRoot* root : engine.InterfaceRoots()) {
+        if (root->GetGameObject().IsActiveInHierarchy()) {
+            uiRoots.push_back(&root->GetGameObject());
+        }
+    }
     auto inWorld = [&](const Component& c) {
         for (const GameObject* p = &c.GetGameObject(); p && !uiRoots.empty(); p = p->GetParent()) {
             if (std::find(uiRoots.begin(), uiRoots.end(), p) != uiRoots.end()) {

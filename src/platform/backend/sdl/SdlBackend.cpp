@@ -216,7 +216,11 @@ float SdlBackend::BeginFrame(Engine& engine) {
     }
     mInput->Tick(real, engine.GetInput());
     std::optional<glm::vec2> hover = mInput->HoverPoint();
-    engine.ForEachComponent<UIRoot>([&](UIRoot& root) { root.SetHoverPoint(hover); });
+    for (UIRoot* root : engine.InterfaceRoots()) {
+        if (root->GetGameObject().IsActiveInHierarchy()) {
+            root->SetHoverPoint(hover);
+        }
+    }
     if (mSizeDirty) {
         mSinceResize += real;
         if (mSinceResize >= ResizeSettleSeconds) {
