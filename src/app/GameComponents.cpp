@@ -1,15 +1,15 @@
 #include "app/GameComponents.h"
 
-#include "app/GuideManager.h"
 #include "app/PerformanceLog.h"
+#include "app/RegisterFrameComponents.h"
 #include "app/SDKManager.h"
 #include "app/Starter.h"
+#include "core/GuideManager.h"
 #include "platform/object/ComponentFactory.h"
 #include "profile/CurrencyManager.h"
 #include "profile/DataCenter.h"
 #include "profile/LocalMethod.h"
 #include "tables/DataTableManager.h"
-#include "ui/RegisterFrameComponents.h"
 
 void RegisterGameComponents(platform::ComponentFactory& factory) {
     factory.Register<Starter>("Starter");

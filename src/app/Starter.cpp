@@ -1,7 +1,7 @@
 #include "app/Starter.h"
 
-#include "app/GameStatusManager.h"
-#include "app/Globals.h"
+#include "core/GameStatusManager.h"
+#include "core/Globals.h"
 #include "platform/Engine.h"
 
 void Starter::Awake() {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "profile/DataCenter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "achievements/AchieveEventPublisher.h"
+#include "core/AchieveEventPublisher.h"
 #include "platform/object/Component.h"
 
 class DataCenter;

@@ -1,6 +1,6 @@
 #include "ui/UICommon.h"
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UILabel.h"

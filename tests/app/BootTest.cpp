@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "app/GameComponents.h"
-#include "app/GameStatusManager.h"
-#include "app/Globals.h"
-#include "app/GuideManager.h"
 #include "app/Starter.h"
+#include "core/GameStatusManager.h"
+#include "core/Globals.h"
+#include "core/GuideManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "profile/CurrencyManager.h"

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "GameBuildSettings.h"
-#include "app/Singleton.h"
-#include "app/TimeEnum.h"
+#include "core/Singleton.h"
+#include "core/TimeEnum.h"
 #include "platform/object/Component.h"
 #include "platform/object/Weak.h"
 

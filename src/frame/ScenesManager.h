@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/GameState.h"
+#include "core/GameState.h"
 #include "platform/object/Component.h"
 #include "platform/time/Routine.h"
 

@@ -1,10 +1,10 @@
-#include "app/InputManager.h"
+#include "frame/InputManager.h"
 
 #include <algorithm>
 
-#include "app/CameraController.h"
-#include "app/GameStatusManager.h"
-#include "app/Globals.h"
+#include "core/GameStatusManager.h"
+#include "core/Globals.h"
+#include "frame/CameraController.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"

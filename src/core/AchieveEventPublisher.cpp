@@ -1,4 +1,4 @@
-#include "achievements/AchieveEventPublisher.h"
+#include "core/AchieveEventPublisher.h"
 
 void AchieveEventPublisher::NotifyAchieveFightTimes() {
     Notify("AchieveFightTimes", {});

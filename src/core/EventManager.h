@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ISubscriber.h"
+#include "core/ISubscriber.h"
 
 class Subscriber;
 

@@ -1,10 +1,10 @@
-#include "app/AudioManager.h"
+#include "frame/AudioManager.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "app/AudioDestoryCallBack.h"
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "frame/AudioDestoryCallBack.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"

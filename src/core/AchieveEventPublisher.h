@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/Publisher.h"
+#include "core/Publisher.h"
 
 // The achievement events, published on the bus as "AchieveEvent:<event>" for the achievement
 // engine to count. Every class that publishes owns its own publisher object. Events with an

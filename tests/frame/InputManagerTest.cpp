@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/CameraController.h"
-#include "app/GameStatusManager.h"
-#include "app/InputManager.h"
+#include "core/GameStatusManager.h"
+#include "frame/CameraController.h"
+#include "frame/InputManager.h"
 #include "platform/render/Camera.h"
 #include "ui/FrameFixture.h"
 

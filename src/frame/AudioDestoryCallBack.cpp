@@ -1,7 +1,7 @@
-#include "app/AudioDestoryCallBack.h"
+#include "frame/AudioDestoryCallBack.h"
 
-#include "app/AudioManager.h"
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "frame/AudioManager.h"
 #include "platform/Engine.h"
 
 void AudioDestoryCallBack::Update() {

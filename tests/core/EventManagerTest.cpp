@@ -1,12 +1,12 @@
-#include "app/EventManager.h"
+#include "core/EventManager.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "achievements/AchieveEventPublisher.h"
-#include "app/Publisher.h"
+#include "core/AchieveEventPublisher.h"
+#include "core/Publisher.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameStatusManager.h"
 #include "app/LoginScene.h"
 #include "app/MenuScene.h"
-#include "app/ScenesManager.h"
+#include "core/GameStatusManager.h"
+#include "frame/ScenesManager.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UILabel.h"
 #include "ui/FrameFixture.h"

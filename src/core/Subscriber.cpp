@@ -1,6 +1,6 @@
-#include "app/Subscriber.h"
+#include "core/Subscriber.h"
 
-#include "app/EventManager.h"
+#include "core/EventManager.h"
 
 Subscriber::~Subscriber() {
     if (!m_subscribeKey.empty()) {

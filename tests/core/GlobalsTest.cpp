@@ -1,14 +1,14 @@
-#include "app/Globals.h"
+#include "core/Globals.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/EventManager.h"
-#include "app/GameStatusManager.h"
-#include "app/GuideManager.h"
 #include "app/Starter.h"
+#include "core/EventManager.h"
+#include "core/GameStatusManager.h"
+#include "core/GuideManager.h"
 #include "platform/log/Log.h"
 #include "profile/CurrencyManager.h"
 #include "profile/DataCenter.h"

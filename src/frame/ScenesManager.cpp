@@ -1,9 +1,9 @@
-#include "app/ScenesManager.h"
+#include "frame/ScenesManager.h"
 
 #include <memory>
 
-#include "app/GameStatusManager.h"
-#include "app/Globals.h"
+#include "core/GameStatusManager.h"
+#include "core/Globals.h"
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"

@@ -1,9 +1,9 @@
-#include "app/CameraController.h"
+#include "frame/CameraController.h"
 
 #include <cmath>
 
-#include "app/GameStatusManager.h"
-#include "app/Globals.h"
+#include "core/GameStatusManager.h"
+#include "core/Globals.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "profile/DataCenter.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AudioDestoryCallBack.h"
-#include "app/AudioManager.h"
+#include "frame/AudioDestoryCallBack.h"
+#include "frame/AudioManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"
 #include "profile/DataCenter.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/ISubscriber.h"
+#include "core/ISubscriber.h"
 
 // The base of a class that publishes events on the bus under its own name: an event "X" of a
 // publisher named "P" is delivered to the subscribers of "P:X". Publishers hold no state.

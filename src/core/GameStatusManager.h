@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameState.h"
-#include "app/Singleton.h"
+#include "core/GameState.h"
+#include "core/Singleton.h"
 
 // The holder of the current top-level game state and the one before it. Any code may set the
 // state; there are no transition rules.

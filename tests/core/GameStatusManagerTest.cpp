@@ -1,4 +1,4 @@
-#include "app/GameStatusManager.h"
+#include "core/GameStatusManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/Publisher.h"
+#include "core/Publisher.h"
 
 #include <string>
 
-#include "app/EventManager.h"
+#include "core/EventManager.h"
 
 void Publisher::Notify(std::string_view name, const EventArgs& args) const {
     EventManager::Notify(std::string(Name()) + ":" + std::string(name), args);

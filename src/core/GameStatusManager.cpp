@@ -1,4 +1,4 @@
-#include "app/GameStatusManager.h"
+#include "core/GameStatusManager.h"
 
 void GameStatusManager::Initialize() {
     mGameState = GameState::GAME_STATE_INITIAL;

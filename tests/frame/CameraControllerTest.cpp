@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/CameraController.h"
-#include "app/GameStatusManager.h"
+#include "core/GameStatusManager.h"
+#include "frame/CameraController.h"
 #include "platform/render/Camera.h"
 #include "ui/FrameFixture.h"
 #include "ui/UIWindow.h"

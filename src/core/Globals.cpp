@@ -1,15 +1,15 @@
-#include "app/Globals.h"
+#include "core/Globals.h"
 
 #include <string>
 
-#include "app/AudioManager.h"
-#include "app/CameraController.h"
-#include "app/EventManager.h"
-#include "app/GameStatusManager.h"
-#include "app/GuideManager.h"
-#include "app/InputManager.h"
-#include "app/ScenesManager.h"
 #include "app/Starter.h"
+#include "core/EventManager.h"
+#include "core/GameStatusManager.h"
+#include "core/GuideManager.h"
+#include "frame/AudioManager.h"
+#include "frame/CameraController.h"
+#include "frame/InputManager.h"
+#include "frame/ScenesManager.h"
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ISubscriber.h"
+#include "core/ISubscriber.h"
 
 // One subscription, kept in the bus's list for its event name. Made by EventManager::Subscribe.
 class Subscriber : public ISubscriber {

@@ -1,8 +1,8 @@
-#include "app/EventManager.h"
+#include "core/EventManager.h"
 
 #include <algorithm>
 
-#include "app/Subscriber.h"
+#include "core/Subscriber.h"
 
 std::map<std::string, std::vector<std::shared_ptr<Subscriber>>, std::less<>>
     EventManager::ms_subscribers;

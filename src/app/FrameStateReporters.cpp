@@ -1,7 +1,7 @@
-#include "ui/FrameStateReporters.h"
+#include "app/FrameStateReporters.h"
 
-#include "app/AudioManager.h"
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "frame/AudioManager.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/script/ScenarioRunner.h"
