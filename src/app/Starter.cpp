@@ -1,5 +1,6 @@
 #include "app/Starter.h"
 
+#include "app/GlobalsBoot.h"
 #include "core/GameStatusManager.h"
 #include "core/Globals.h"
 #include "platform/Engine.h"
@@ -7,7 +8,7 @@
 void Starter::Awake() {
     GetEngine().SetRunInBackground(true);
     GetEngine().SetScreenSleep(false);
-    Globals::Instance().Awake(GetEngine());
+    GlobalsBoot::Awake(GetEngine());
     GetGameObject().DontDestroyOnLoad();
 }
 

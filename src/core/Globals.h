@@ -32,9 +32,11 @@ class SkillManager;
 class Starter;
 class UIManager;
 
-// The registry of the manager components on the persistent object "GlobalScripts". Filled once
-// at boot by Starter; every part of the game reaches the managers through it. Fields are weak
-// handles: empty when the object lacks the component (the boot logs which).
+// The registry of the manager components on the persistent object "GlobalScripts"; every part of
+// the game reaches the managers through it. It only forward-declares them, so that every game
+// folder may include it: GlobalsBoot in the composition root, which knows every manager type,
+// fills it once at boot. Fields are weak handles: empty when the object lacks the component (the
+// boot logs which).
 class Globals : public Singleton<Globals> {
 public:
     platform::Weak<ScenesManager> MScenesManager;
@@ -58,11 +60,8 @@ public:
     // never assigns it; tests of debug behaviour set it and put it back.
     bool MIsDebug = GameBuildSettings::IsDebugBuild();
 
-    // Boot: finds "GlobalScripts" and stores each manager component, logging
-    // "global script does not have " + field for each one missing; then Initialize().
-    void Awake(platform::Engine& engine);
-    // Starts the change to the login scene and sets GAME_STATE_LOGIN.
-    void Initialize();
+    // The object the managers were found on (none: the object is missing); set by the boot.
+    void SetGlobalScripts(platform::GameObject* global);
     // Empties the event bus; the managers stay.
     void Restart();
     // Logs "QuitGame" and ends the application.

@@ -7,13 +7,8 @@
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "profile/DataCenter.h"
+#include "ui/IUIPanelBattle.h"
 #include "ui/UIManager.h"
-
-// The battle panel joins once its class is written; until then a swipe only stops the move.
-#if __has_include("ui/UIPanelBattle.h")
-#include "ui/UIPanelBattle.h"
-#define CD_HAS_PANEL_BATTLE 1
-#endif
 
 void CameraController::CameraMovement(const glm::vec2& deltaPosition) {
     switch (GameStatusManager::Instance().MGameState()) {
@@ -38,13 +33,12 @@ void CameraController::CalculateBoundary() {
 
 void CameraController::BattleMove(const glm::vec2& deltaPosition) {
     if (std::abs(deltaPosition.x) < 5.0f && std::abs(deltaPosition.y) > 11.0f) {
-#ifdef CD_HAS_PANEL_BATTLE
         UIManager* ui = Globals::Instance().MUIManager.Get();
         if (auto* panel =
-                ui ? dynamic_cast<UIPanelBattle*>(ui->FindUIPanel("UIPanelBattle")) : nullptr) {
+                ui ? dynamic_cast<IUIPanelBattle*>(ui->FindUIPanel(IUIPanelBattle::ClassWindowName))
+                   : nullptr) {
             panel->ChangePanel();
         }
-#endif
         return;
     }
     if (std::abs(deltaPosition.x) < 5.0f) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameComponents.h"
+#include "app/GlobalsBoot.h"
 #include "app/Starter.h"
 #include "core/EventManager.h"
 #include "core/GameStatusManager.h"
@@ -50,7 +52,7 @@ TEST_F(GlobalsTest, EachMissingComponentIsReportedByItsFieldNameInLookupOrder) {
     platform::GameObject* global = fx.engine.CreateObject("GlobalScripts");
     auto* tables = global->AddComponent<DataTableManager>();
     LogCapture log;
-    Globals::Instance().Awake(fx.engine);
+    GlobalsBoot::Awake(fx.engine);
 
     std::vector<std::string> expected;
     for (const std::string& field : FieldsInLookupOrder) {
@@ -73,7 +75,7 @@ TEST_F(GlobalsTest, ManagersOnTheObjectAreRegistered) {
     auto* local = global->AddComponent<LocalMethod>();
     auto* guide = global->AddComponent<GuideManager>();
     LogCapture log;
-    Globals::Instance().Awake(fx.engine);
+    GlobalsBoot::Awake(fx.engine);
     Globals& g = Globals::Instance();
     EXPECT_EQ(g.MDataTableManager.Get(), tables);
     EXPECT_EQ(g.MDataCenter.Get(), data);
@@ -93,10 +95,23 @@ TEST_F(GlobalsTest, ManagersOnTheObjectAreRegistered) {
     EXPECT_EQ(g.GetEngine(), nullptr);
 }
 
+// Every manager class is known to the boot: each field's component, added by its registered
+// name, is found (a missing line is written exactly when a lookup fails).
+TEST_F(GlobalsTest, EveryRegisteredManagerFillsItsField) {
+    RegisterGameComponents(fx.engine.GetFactory());
+    platform::GameObject* global = fx.engine.CreateObject("GlobalScripts");
+    for (const std::string& field : FieldsInLookupOrder) {
+        ASSERT_NE(global->AddComponent(field.substr(1)), nullptr) << field;
+    }
+    LogCapture log;
+    GlobalsBoot::Awake(fx.engine);
+    EXPECT_TRUE(MissingLines(log).empty());
+}
+
 TEST_F(GlobalsTest, WithoutTheGlobalObjectNothingIsReportedAndTheLoginStateIsSet) {
     GameStatusManager::Instance().SetGameState(GameState::GAME_STATE_BATTLE);
     LogCapture log;
-    Globals::Instance().Awake(fx.engine);
+    GlobalsBoot::Awake(fx.engine);
     EXPECT_TRUE(MissingLines(log).empty());
     EXPECT_EQ(GameStatusManager::Instance().MGameState(), GameState::GAME_STATE_LOGIN);
     EXPECT_EQ(GameStatusManager::Instance().MGameLastState(), GameState::GAME_STATE_BATTLE);
@@ -105,7 +120,7 @@ TEST_F(GlobalsTest, WithoutTheGlobalObjectNothingIsReportedAndTheLoginStateIsSet
 TEST_F(GlobalsTest, TimeScaleOfEachMode) {
     platform::GameObject* global = fx.engine.CreateObject("GlobalScripts");
     global->AddComponent<DataTableManager>();
-    Globals::Instance().Awake(fx.engine);
+    GlobalsBoot::Awake(fx.engine);
     struct Case {
         TimeEnum mode;
         float scale;
@@ -130,7 +145,7 @@ TEST(GlobalsTimeScale, VipAndSceneDoNotDependOnTheTable) {
     t.gameSpeed = 3.0f;
     ProfileEngine fx(t);
     fx.engine.CreateObject("GlobalScripts")->AddComponent<DataTableManager>();
-    Globals::Instance().Awake(fx.engine);
+    GlobalsBoot::Awake(fx.engine);
     Globals::Instance().ModifyTimeScale(TimeEnum::Normal);
     EXPECT_EQ(fx.engine.GetTime().TimeScale(), 3.0f);
     Globals::Instance().ModifyTimeScale(TimeEnum::Vip);
@@ -142,7 +157,7 @@ TEST(GlobalsTimeScale, VipAndSceneDoNotDependOnTheTable) {
 TEST_F(GlobalsTest, WithoutTheGlobalRecordTheGameSpeedModesChangeNothing) {
     fx.engine.GetResources().AddText("Config/GameGlobalConfig", "header\n");
     fx.engine.CreateObject("GlobalScripts")->AddComponent<DataTableManager>();
-    Globals::Instance().Awake(fx.engine);
+    GlobalsBoot::Awake(fx.engine);
     Globals::Instance().ModifyTimeScale(TimeEnum::Vip);
     LogCapture log;
     Globals::Instance().ModifyTimeScale(TimeEnum::Normal);
@@ -154,7 +169,7 @@ TEST_F(GlobalsTest, WithoutTheGlobalRecordTheGameSpeedModesChangeNothing) {
 TEST_F(GlobalsTest, RestartEmptiesTheEventBusAndKeepsTheManagers) {
     platform::GameObject* global = fx.engine.CreateObject("GlobalScripts");
     auto* data = global->AddComponent<DataCenter>();
-    Globals::Instance().Awake(fx.engine);
+    GlobalsBoot::Awake(fx.engine);
     auto subscription = EventManager::Subscribe("AchieveEvent:AchieveFightTimes");
     LogCapture log;
     Globals::Instance().Restart();
