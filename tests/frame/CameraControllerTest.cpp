@@ -4,6 +4,7 @@
 #include "frame/CameraController.h"
 #include "platform/render/Camera.h"
 #include "ui/FrameFixture.h"
+#include "ui/IUIPanelBattle.h"
 #include "ui/UIWindow.h"
 
 namespace {
@@ -13,10 +14,22 @@ public:
     ExclusivePanel() : UIWindow("UIPanelEquip") {}
 };
 
+// Stands in for the battle panel: notes the swipes handed to it.
+class SwipePanel : public UIWindow, public IUIPanelBattle {
+public:
+    SwipePanel() : UIWindow(IUIPanelBattle::ClassWindowName) {}
+    void UpdateMoney(float /*number*/, bool /*isInit*/) override {}
+    void ChangePanel() override { ++swipes; }
+    int swipes = 0;
+};
+
 class CameraControllerTest : public ::testing::Test {
 protected:
     CameraControllerTest() {
         fx.engine.GetFactory().Register<ExclusivePanel>("ExclusivePanel");
+        fx.engine.GetFactory().Register<SwipePanel>("SwipePanel");
+        fx.AddTemplate("UIPanel/UIPanelBattle",
+                       R"(<object name="UIPanelBattle"><SwipePanel/></object>)");
         fx.AddTemplate("UIPanel/UIPanelEquip",
                        R"(<object name="UIPanelEquip"><ExclusivePanel/></object>)");
         fx.Boot();
@@ -61,6 +74,26 @@ TEST_F(CameraControllerTest, BattleDragsByDirection) {
         EXPECT_EQ(Position().y, 0.25f);
         EXPECT_EQ(Position().z, -10.0f);
     }
+}
+
+TEST_F(CameraControllerTest, AVerticalBattleSwipeSwapsTheBattlePanelsSlotGroups) {
+    SetState(GameState::GAME_STATE_BATTLE);
+    auto* panel = dynamic_cast<SwipePanel*>(fx.ui->GetUIPanel("UIPanelBattle"));
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        glm::vec2 delta;
+        int swipes;
+    };
+    const Case cases[] = {{{4, 20}, 1}, {{-4, -12}, 1}, {{4, 11}, 0}, {{5, 20}, 0}, {{-30, 0}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.delta.x << "," << c.delta.y);
+        panel->swipes = 0;
+        controller->CameraMovement(c.delta);
+        EXPECT_EQ(panel->swipes, c.swipes);
+    }
+    SetState(GameState::GAME_STATE_BATTLEMAP);
+    controller->CameraMovement({4, 20});
+    EXPECT_EQ(panel->swipes, 0);
 }
 
 TEST_F(CameraControllerTest, BattleRangeNarrowsAsTheCameraZoomsOut) {
