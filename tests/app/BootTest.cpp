@@ -78,6 +78,10 @@ TEST_F(BootTest, StartSceneFillsTheRegistryAndRequestsTheLoginScene) {
         LogCapture boot;
         ASSERT_TRUE(fx.engine.GetScenes().LoadScene("SceneStart"));
         hasScenesManager = !boot.Contains("global script does not have MScenesManager");
+        if (hasScenesManager) {
+            // The shipped start scene carries every manager.
+            EXPECT_FALSE(boot.Contains("global script does not have"));
+        }
     }
     EXPECT_EQ(fx.engine.GetScenes().ActiveSceneIndex(), 0);
     EXPECT_TRUE(fx.engine.RunsInBackground());
