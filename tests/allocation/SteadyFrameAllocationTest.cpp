@@ -20,6 +20,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/time/Routine.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFloatingText.h"
 #include "platform/ui/UILabel.h"
@@ -30,11 +31,21 @@ namespace {
 
 using namespace platform;
 
-// Game code of a unit: walks along x and listens to its contacts.
+// Game code of a unit: walks along x, listens to its contacts and keeps a routine going.
 class Walker : public Component {
 public:
     float speed = 0.5f;
     int touching = 0;
+    int beats = 0;
+    void Start() override { StartRoutine(Beat()); }
+    Routine Beat() {
+        while (true) {
+            co_await WaitForSeconds{0.05f};
+            co_await NextFrame{};
+            co_await EndOfFrame{};
+            ++beats;
+        }
+    }
     void Update() override {
         GetTransform().Translate({speed * GetEngine().GetTime().DeltaTime(), 0.0f, 0.0f});
     }
@@ -118,6 +129,7 @@ protected:
             unit->AddComponent<Rigidbody>();
             unit->AddComponent<Walker>();
             unit->AddComponent<TextMesh>()->SetText("Blood of the footman: 100");
+            engine.Destroy(unit, 1000.0f); // a delayed death waiting all along
 
             GameObject* text = engine.CreateObject("Damage", uiObject);
             text->AddComponent<UILabel>()->SetText("Critical hit for 1234 damage");
