@@ -26,7 +26,114 @@ Routine Steps(std::vector<std::string>& out, uint64_t& frameSeen, Engine& e) {
     out.push_back("end");
 }
 
+// Starts B on a later frame; B does what the case says during its first run, on A's stack.
+Routine Inner(std::vector<std::string>& out, const std::function<void()>& act) {
+    out.push_back("B runs");
+    act();
+    out.push_back("B goes on");
+    co_await NextFrame{};
+    out.push_back("B resumed");
+}
+
+Routine Outer(Recorder& owner, std::vector<std::string>& out, const std::function<void()>& act) {
+    co_await NextFrame{};
+    owner.StartRoutine(Inner(out, act));
+    out.push_back("A goes on");
+    co_await NextFrame{};
+    out.push_back("A resumed");
+}
+
+// A condition a wait may not take inline: the compiler fault would destroy it twice.
+template <class Condition>
+concept TakenInline = requires(Condition c) { WaitUntil(std::move(c)); };
+
 } // namespace
+
+TEST(Routines, StoppingFromInsideARoutineFreesItsFrameOnlyAtItsNextWait) {
+    struct Case {
+        const char* name;
+        std::function<void(Recorder& owner, Recorder& other, const RoutineHandle& a)> act;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> both = {"B runs", "B goes on", "A goes on", "A resumed",
+                                           "B resumed"};
+    const Case cases[] = {
+        {"the shared owner stops all",
+         [](Recorder& o, Recorder&, auto&) { o.StopAllRoutines(); },
+         {"B runs", "B goes on", "A goes on"}},
+        {"B stops A by its handle",
+         [](Recorder& o, Recorder&, const RoutineHandle& a) { o.StopRoutine(a); },
+         {"B runs", "B goes on", "A goes on", "B resumed"}},
+        {"another owner stops all", [](Recorder&, Recorder& x, auto&) { x.StopAllRoutines(); },
+         both},
+        {"another owner stops A by its handle",
+         [](Recorder&, Recorder& x, const RoutineHandle& a) { x.StopRoutine(a); }, both},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        LogCapture log;
+        auto* owner = engine.CreateObject("A")->AddComponent<Recorder>();
+        auto* other = engine.CreateObject("X")->AddComponent<Recorder>();
+        std::vector<std::string> out;
+        RoutineHandle a;
+        std::function<void()> act = [&] { c.act(*owner, *other, a); };
+        a = owner->StartRoutine(Outer(*owner, out, act));
+        for (int i = 0; i < 4; ++i) {
+            engine.RunFrame();
+        }
+        EXPECT_EQ(out, c.expected);
+        EXPECT_EQ(a.IsRunning(), false);
+        EXPECT_EQ(engine.GetRoutines().Count(), 0u);
+    }
+}
+
+TEST(Routines, StopRoutineEndsThatRoutineOnly) {
+    Engine engine;
+    LogCapture log;
+    auto* r = engine.CreateObject("A")->AddComponent<Recorder>();
+    auto* other = engine.CreateObject("X")->AddComponent<Recorder>();
+    int stoppedTicks = 0;
+    int keptTicks = 0;
+    RoutineHandle stopped = r->StartRoutine(CountSeconds(stoppedTicks, 0.0f));
+    RoutineHandle kept = r->StartRoutine(CountSeconds(keptTicks, 0.0f));
+    engine.RunFrame();
+    other->StopRoutine(stopped); // not its routine
+    EXPECT_TRUE(stopped.IsRunning());
+    EXPECT_TRUE(log.Contains("belongs to another component"));
+    r->StopRoutine(stopped);
+    r->StopRoutine(stopped); // twice is harmless
+    r->StopRoutine(RoutineHandle{});
+    engine.RunFrame();
+    EXPECT_FALSE(stopped.IsRunning());
+    EXPECT_TRUE(kept.IsRunning());
+    EXPECT_EQ(stoppedTicks, 1);
+    EXPECT_EQ(keptTicks, 2);
+}
+
+TEST(Routines, WaitUntilHoldsAConditionThatCapturesAHandleByValue) {
+    static_assert(!TakenInline<std::function<bool()>>);
+    static_assert(!TakenInline<decltype([h = RoutineHandle{}] { return h.IsRunning(); })>);
+    static_assert(TakenInline<decltype([p = static_cast<const bool*>(nullptr)] { return *p; })>);
+
+    Engine engine;
+    auto* r = engine.CreateObject("A")->AddComponent<Recorder>();
+    int ticks = 0;
+    RoutineHandle target = r->StartRoutine(CountSeconds(ticks, 0.0f));
+    bool done = false;
+    auto waiter = [](RoutineHandle h, bool& d) -> Routine {
+        auto stopped = [h] { return !h.IsRunning(); };
+        co_await WaitUntil(stopped);
+        d = true;
+    };
+    r->StartRoutine(waiter(target, done));
+    engine.RunFrame();
+    EXPECT_FALSE(done);
+    r->StopRoutine(target);
+    engine.RunFrame();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(engine.GetRoutines().Count(), 0u);
+}
 
 TEST(Routines, RunToFirstWaitAtOnceThenResumeOnLaterFrames) {
     Engine engine;
@@ -87,7 +194,7 @@ TEST(Routines, WaitUntilChecksFromTheNextFrame) {
     bool flag = false;
     bool done = false;
     auto routine = [](bool& f, bool& d) -> Routine {
-        co_await WaitUntil{[&f] { return f; }};
+        co_await WaitUntil([&f] { return f; });
         d = true;
     };
     r->StartRoutine(routine(flag, done));
