@@ -64,6 +64,9 @@ TEST(Routines, StoppingFromInsideARoutineFreesItsFrameOnlyAtItsNextWait) {
         {"B stops A by its handle",
          [](Recorder& o, Recorder&, const RoutineHandle& a) { o.StopRoutine(a); },
          {"B runs", "B goes on", "A goes on", "B resumed"}},
+        {"the shared owner is destroyed at once",
+         [](Recorder& o, Recorder&, auto&) { o.GetEngine().DestroyImmediate(&o); },
+         {"B runs", "B goes on", "A goes on"}},
         {"another owner stops all", [](Recorder&, Recorder& x, auto&) { x.StopAllRoutines(); },
          both},
         {"another owner stops A by its handle",
@@ -133,6 +136,30 @@ TEST(Routines, WaitUntilHoldsAConditionThatCapturesAHandleByValue) {
     engine.RunFrame();
     EXPECT_TRUE(done);
     EXPECT_EQ(engine.GetRoutines().Count(), 0u);
+}
+
+TEST(Routines, StandStillWhileTheOwnerIsInactiveOrDisabled) {
+    Engine engine;
+    auto* o = engine.CreateObject("A");
+    auto* r = o->AddComponent<Recorder>();
+    int ticks = 0;
+    r->StartRoutine(CountSeconds(ticks, 0.5f));
+    engine.RunFrame();
+    o->SetActive(false);
+    for (int i = 0; i < 60; ++i) {
+        engine.RunFrame();
+    }
+    EXPECT_EQ(ticks, 0);
+    o->SetActive(true);
+    r->SetEnabled(false);
+    engine.RunFrame();
+    EXPECT_EQ(ticks, 0);
+    // Game time went on meanwhile: the wait that ran out ends once, on the first pass back.
+    r->SetEnabled(true);
+    engine.RunFrame();
+    EXPECT_EQ(ticks, 1);
+    engine.RunFrame();
+    EXPECT_EQ(ticks, 1);
 }
 
 TEST(Routines, RunToFirstWaitAtOnceThenResumeOnLaterFrames) {
