@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/GameComponents.h"
-#include "app/Globals.h"
-#include "app/ScenesManager.h"
+#include "core/Globals.h"
+#include "frame/ScenesManager.h"
 #include "platform/Engine.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/log/Log.h"
