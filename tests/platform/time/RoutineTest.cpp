@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "TestComponents.h"
 #include "platform/log/Log.h"
@@ -136,6 +137,47 @@ TEST(Routines, WaitUntilHoldsAConditionThatCapturesAHandleByValue) {
     engine.RunFrame();
     EXPECT_TRUE(done);
     EXPECT_EQ(engine.GetRoutines().Count(), 0u);
+}
+
+TEST(Routines, AZeroSecondWaitEndsAtTheNextRoutinePass) {
+    struct Case {
+        const char* name;
+        bool waitsInsideThePass; // else it waits in a per-frame hook
+        float timeScale;
+        uint64_t framesLater;
+    };
+    const Case cases[] = {
+        {"waited in a hook: the same frame's pass", false, 1.0f, 0},
+        {"waited inside the pass: the next frame's", true, 1.0f, 1},
+        {"at time scale 0 too", true, 0.0f, 1},
+    };
+    auto zeroWait = [](Engine& e, bool inPass, uint64_t& waited, uint64_t& ended) -> Routine {
+        if (inPass) {
+            co_await NextFrame{};
+        }
+        waited = e.GetTime().FrameCount();
+        co_await WaitForSeconds{0.0f};
+        ended = e.GetTime().FrameCount();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        engine.GetTime().SetTimeScale(c.timeScale);
+        auto* r = engine.CreateObject("A")->AddComponent<Recorder>();
+        uint64_t waited = 0;
+        uint64_t ended = 0;
+        bool started = false;
+        r->onUpdate = [&](Recorder& self) {
+            if (!std::exchange(started, true)) {
+                self.StartRoutine(zeroWait(engine, c.waitsInsideThePass, waited, ended));
+            }
+        };
+        for (int i = 0; i < 4; ++i) {
+            engine.RunFrame();
+        }
+        ASSERT_NE(ended, 0u);
+        EXPECT_EQ(ended - waited, c.framesLater);
+    }
 }
 
 TEST(Routines, StandStillWhileTheOwnerIsInactiveOrDisabled) {
