@@ -94,8 +94,9 @@ struct EndOfFrame {
 //
 // The rule for every wait: no lambda whose captures are not trivially copyable (a handle, a
 // std::function, a string) may be written inside a co_await expression. g++ 12 destroys such a
-// lambda twice when the routine finishes, which corrupts the heap. Name the condition first and
-// wait on the name; a condition written inline may capture only by reference or plain values:
+// lambda twice (after the wait ends), which corrupts the heap; clang is clean. Name the condition
+// first and wait on the name; a condition written inline may capture only by reference or plain
+// values:
 //     auto gone = [target] { return !target.IsAlive(); };
 //     co_await WaitUntil(gone);
 //     co_await WaitUntil([&done] { return done; });
@@ -112,7 +113,8 @@ namespace detail {
 void SetUntilWait(Routine::Handle h, std::function<bool()> condition);
 }
 
-// The awaiter WaitUntil returns; it only points at the condition, which outlives the suspension.
+// The awaiter WaitUntil returns. It holds only a pointer, valid until the co_await expression
+// ends; await_suspend copies the condition into the routine's promise.
 template <class Condition> struct UntilAwaiter {
     const Condition* condition;
     bool await_ready() const noexcept { return false; }
