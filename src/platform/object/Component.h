@@ -70,8 +70,9 @@ public:
     template <class T> T* GetComponent() const;
 
 private:
-    friend class Engine;
     friend class GameObject;
+    friend class HookGuard;
+    friend class ObjectRegistry;
 
     GameObject* mOwner = nullptr;
     uint64_t mInstanceId = 0;

@@ -54,7 +54,7 @@ bool SceneManager::LoadScene(std::string_view name) {
         Log::Error("Scene " + std::string(name) + ": no <scene> element");
         return false;
     }
-    mEngine.DestroySceneObjects();
+    mEngine.GetObjects().DestroySceneObjects();
     mActiveName = std::string(name);
     for (pugi::xml_node o : scene.children()) {
         if (o.type() != pugi::node_element) {
@@ -64,7 +64,7 @@ bool SceneManager::LoadScene(std::string_view name) {
             Log::Error(path + ": <" + o.name() + "> is not an <object>; left out");
             continue;
         }
-        mEngine.InstantiateXml(o, nullptr, path);
+        mEngine.GetTemplates().InstantiateXml(o, nullptr, path);
     }
     return true;
 }
