@@ -71,7 +71,22 @@ bool SceneManager::LoadScene(std::string_view name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     auto op = std::make_shared<AsyncOperation>();
-    mPending.push_back({std::string(name), op, mEngine.GetTime().FrameCount()});
+    Pending next{std::string(name), op, mEngine.GetTime().FrameCount(), {}};
+    std::vector<Pending> keep;
+    for (auto& p : mPending) {
+        if (p.requestedFrame != next.requestedFrame) {
+            keep.push_back(std::move(p));
+            continue;
+        }
+        Log::Warning("Scene load of " + p.name + " dropped: " + next.name +
+                     " was asked for in the same frame");
+        next.dropped.push_back(std::move(p.operation));
+        for (auto& d : p.dropped) {
+            next.dropped.push_back(std::move(d));
+        }
+    }
+    keep.push_back(std::move(next));
+    mPending = std::move(keep);
     return op;
 }
 
@@ -88,6 +103,10 @@ void SceneManager::FinishPendingLoads() {
             p.operation->Fail();
         }
         p.operation->Complete();
+        for (auto& d : p.dropped) {
+            d->Fail();
+            d->Complete();
+        }
     }
 }
 

@@ -14,7 +14,10 @@ class Engine;
 // Scenes: the build's scene list (resource "Scenes/BuildList", one name a line; the first is
 // index 0), the loaded scene, and loads. A load destroys every object not marked to survive,
 // builds the scene file "Scenes/<name>" and runs the new objects' Awake. An asynchronous load
-// completes on a later frame, at the start of that frame's loop.
+// completes on a later frame, at the start of that frame's loop. Of the asynchronous loads asked
+// for in one frame only the last is made (with a log line): an earlier one would build a scene,
+// run its Awake and destroy it before its first frame. Its operation fails when the last one
+// completes.
 class SceneManager {
 public:
     explicit SceneManager(Engine& engine) : mEngine(engine) {}
@@ -44,6 +47,8 @@ private:
         std::string name;
         std::shared_ptr<AsyncOperation> operation;
         uint64_t requestedFrame;
+        // Earlier requests of the same frame, given up for this one.
+        std::vector<std::shared_ptr<AsyncOperation>> dropped;
     };
 
     Engine& mEngine;

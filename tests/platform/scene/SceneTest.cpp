@@ -51,6 +51,46 @@ TEST_F(Fixture, AsyncLoadFinishesOnALaterFrameAndKeepsOnlySurvivors) {
     EXPECT_NE(engine.FindObject("Fresh"), nullptr);
 }
 
+namespace {
+
+// Leaves a mark under the persistent "Keeper" when its scene is built.
+class Spawner : public Component {
+public:
+    void Awake() override {
+        if (GameObject* keeper = GetEngine().FindObject("Keeper")) {
+            GetEngine().CreateObject("Spawned", keeper);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Fixture, AsyncLoadsAskedInOneFrameComeDownToTheLast) {
+    engine.GetFactory().Register<Spawner>("Spawner");
+    engine.GetResources().AddText("Scenes/Spawning",
+                                  R"(<scene><object name="S"><Spawner/></object></scene>)");
+    ASSERT_TRUE(engine.GetScenes().LoadScene("First"));
+    engine.CreateObject("Keeper")->DontDestroyOnLoad();
+    LogCapture log;
+    auto first = engine.GetScenes().LoadSceneAsync("Spawning");
+    auto last = engine.GetScenes().LoadSceneAsync("Second");
+    engine.RunFrame();
+    EXPECT_EQ(engine.GetScenes().ActiveSceneName(), "Second");
+    EXPECT_NE(engine.FindObject("Fresh"), nullptr);
+    // The dropped scene was never built, so its creation hooks left nothing behind.
+    EXPECT_EQ(engine.FindObject("Keeper/Spawned"), nullptr);
+    EXPECT_EQ(engine.FindObject("S"), nullptr);
+    // Both waiters go on; only the last scene was loaded.
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_TRUE(first->Failed());
+    EXPECT_TRUE(last->IsDone());
+    EXPECT_FALSE(last->Failed());
+    EXPECT_TRUE(log.Contains("Spawning"));
+    engine.RunFrame();
+    EXPECT_EQ(engine.GetScenes().ActiveSceneName(), "Second");
+    EXPECT_NE(engine.FindObject("Fresh"), nullptr);
+}
+
 TEST_F(Fixture, LoadOfAMissingSceneFailsAndDestroysNothing) {
     ASSERT_TRUE(engine.GetScenes().LoadScene("First"));
     LogCapture log;
