@@ -36,6 +36,8 @@ public:
     virtual void OnTriggerStay(BoxCollider& /*other*/) {}
     virtual void OnTriggerExit(BoxCollider& /*other*/) {}
     virtual void OnApplicationQuit() {}
+    // Once, if it had Awake. By then the component and everything destroyed with it already
+    // read dead (IsAlive false, look-ups skip them), so destroying them again does nothing.
     virtual void OnDestroy() {}
 
     // Settings from a template or scene element (its attributes), applied before Awake.

@@ -11,7 +11,7 @@ namespace platform {
 void ObjectRegistry::DestroyAll() {
     auto roots = mRoots;
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-        Kill(**it, true);
+        Kill(**it);
     }
     mRoots.clear();
     mPendingObjects.clear();
@@ -263,7 +263,7 @@ void ObjectRegistry::MarkDead(GameObject& object, std::vector<std::shared_ptr<Co
     }
 }
 
-void ObjectRegistry::Kill(GameObject& object, bool callHooks) {
+void ObjectRegistry::Kill(GameObject& object) {
     if (!object.mAlive) {
         return;
     }
@@ -272,7 +272,7 @@ void ObjectRegistry::Kill(GameObject& object, bool callHooks) {
     std::vector<std::shared_ptr<Component>> dying;
     MarkDead(object, dying);
     for (auto& c : dying) {
-        if (callHooks && c->mAwoken) {
+        if (c->mAwoken) {
             HookGuard::Run(*c, "OnDestroy", [&] { c->OnDestroy(); });
         }
         Unregister(*c);
@@ -298,7 +298,7 @@ void ObjectRegistry::DestroyImmediate(GameObject* object) {
     if (keep) {
         mGraveObjects.push_back(keep);
     }
-    Kill(*object, true);
+    Kill(*object);
 }
 
 void ObjectRegistry::DestroySceneObjects() {

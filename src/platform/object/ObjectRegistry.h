@@ -80,7 +80,7 @@ public:
     std::shared_ptr<GameObject> DetachRoot(GameObject& object);
 
 private:
-    void Kill(GameObject& object, bool callHooks);
+    void Kill(GameObject& object);
     static void MarkDead(GameObject& object, std::vector<std::shared_ptr<Component>>& dying);
     void Unregister(Component& c);
     void Compact();
