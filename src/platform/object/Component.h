@@ -36,6 +36,8 @@ public:
     virtual void OnTriggerStay(BoxCollider& /*other*/) {}
     virtual void OnTriggerExit(BoxCollider& /*other*/) {}
     virtual void OnApplicationQuit() {}
+    // Once, if it had Awake. By then the component and everything destroyed with it already
+    // read dead (IsAlive false, look-ups skip them), so destroying them again does nothing.
     virtual void OnDestroy() {}
 
     // Settings from a template or scene element (its attributes), applied before Awake.
@@ -72,8 +74,9 @@ public:
     template <class T> T* GetComponent() const;
 
 private:
-    friend class Engine;
     friend class GameObject;
+    friend class HookGuard;
+    friend class ObjectRegistry;
 
     GameObject* mOwner = nullptr;
     uint64_t mInstanceId = 0;
