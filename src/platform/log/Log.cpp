@@ -50,13 +50,15 @@ void Log::Write(LogLevel level, std::string_view text) {
         }
     }
     for (LogCapture* c : s.captures) {
-        c->mLines.push_back({level, std::string(text)});
+        if (level >= c->mMinimum) {
+            c->mLines.push_back({level, std::string(text)});
+        }
     }
 }
 
 void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture(LogLevel minimum) : mMinimum(minimum) { State().captures.push_back(this); }
 
 LogCapture::~LogCapture() {
     auto& v = State().captures;

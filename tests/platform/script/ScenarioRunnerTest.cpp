@@ -132,14 +132,16 @@ TEST(ScenarioRunner, StateCarriesReportersAndAFailingOneShowsNull) {
     {
         Fixture f;
         EXPECT_EQ(f.Run("state\n", [] { return JsonValue::Object({{"money", 120}}); }), 0);
-        EXPECT_NE(f.out.str().find(R"("scene":"T","timeScale":1,"custom":{"money":120}})"),
+        EXPECT_NE(f.out.str().find(R"("scene":"T","timeScale":1,"custom":{"money":120},"log":[]})"),
                   std::string::npos)
             << f.out.str();
     }
     Fixture f;
     LogCapture log;
     EXPECT_EQ(f.Run("state Nobody\n", []() -> JsonValue { throw std::runtime_error("boom"); }), 0);
-    EXPECT_NE(f.out.str().find(R"("custom":null,"objects":{"Nobody":null})"), std::string::npos)
+    EXPECT_NE(f.out.str().find(R"("custom":null,"log":["error: State reporter custom failed: boom"],)"
+                               R"("objects":{"Nobody":null})"),
+              std::string::npos)
         << f.out.str();
     EXPECT_TRUE(log.Contains("State reporter custom failed: boom"));
 }
