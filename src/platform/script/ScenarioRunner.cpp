@@ -467,6 +467,7 @@ JsonValue ScenarioRunner::State(const std::vector<std::string>& paths) const {
             s.Set(name, nullptr);
         }
     }
+    s.Set("clock", mEngine.GetClock().Now().ToText());
     JsonValue log = JsonValue::Array();
     for (const LogLine& line : mLog.Lines()) {
         log.Push((line.level == LogLevel::Error ? "error: " : "warning: ") + line.text);

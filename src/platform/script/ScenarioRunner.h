@@ -25,9 +25,9 @@ class GameObject;
 // a tap or drag) lets frames run until it is done.
 //
 // "state" prints one JSON line to the output:
-//   {"frame":120,"time":2,"scene":"Login","timeScale":1, <reporters>..., "log":[...],
-//    "objects":{...}}
-// where each reporter adds a member under its name, "log" holds the warning and error lines
+//   {"frame":120,"time":2,"scene":"Login","timeScale":1, <reporters>...,
+//    "clock":"2026-03-01 08:00:00", "log":[...], "objects":{...}}
+// where each reporter adds a member under its name, "clock" is the wall clock, "log" holds the warning and error lines
 // logged since the last printed state line ("warning: TEXT", "error: TEXT"), and "objects"
 // describes the objects whose paths the step names (active, position, and the label text,
 // sprite, button state, check-box value and fill of the widgets on them; null for a path that
