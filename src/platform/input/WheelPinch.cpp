@@ -52,8 +52,8 @@ void WheelPinch::Advance(Input& input) {
     if (mTargetHalfSpan != mHalfSpan) {
         float maxStep = MaxStepPixels / mScale;
         float step = std::clamp(mTargetHalfSpan - mHalfSpan, -maxStep, maxStep);
-        mHalfSpan = std::abs(mTargetHalfSpan - mHalfSpan) <= maxStep ? mTargetHalfSpan
-                                                                      : mHalfSpan + step;
+        mHalfSpan =
+            std::abs(mTargetHalfSpan - mHalfSpan) <= maxStep ? mTargetHalfSpan : mHalfSpan + step;
         Place(input, false);
         return;
     }

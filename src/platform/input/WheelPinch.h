@@ -50,7 +50,7 @@ private:
     bool mBegunThisFrame = false;
     glm::vec2 mCentre{0.0f};
     float mScale = 1.0f;
-    float mHalfSpan = StartHalfSpan;   // unscaled
+    float mHalfSpan = StartHalfSpan; // unscaled
     float mTargetHalfSpan = StartHalfSpan;
     int mStillFrames = 0;
 };

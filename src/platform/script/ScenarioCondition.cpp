@@ -10,8 +10,8 @@ namespace {
 bool ParseOp(std::string_view text, ScenarioCondition::Op& op) {
     using Op = ScenarioCondition::Op;
     static const std::pair<std::string_view, Op> ops[] = {
-        {"==", Op::Equal}, {"!=", Op::NotEqual}, {"<", Op::Less},
-        {"<=", Op::LessEqual}, {">", Op::Greater}, {">=", Op::GreaterEqual},
+        {"==", Op::Equal},     {"!=", Op::NotEqual}, {"<", Op::Less},
+        {"<=", Op::LessEqual}, {">", Op::Greater},   {">=", Op::GreaterEqual},
     };
     for (const auto& [name, value] : ops) {
         if (text == name) {

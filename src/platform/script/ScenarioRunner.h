@@ -27,11 +27,11 @@ class GameObject;
 // "state" prints one JSON line to the output:
 //   {"frame":120,"time":2,"scene":"Login","timeScale":1, <reporters>...,
 //    "clock":"2026-03-01 08:00:00", "log":[...], "objects":{...}}
-// where each reporter adds a member under its name, "clock" is the wall clock, "log" holds the warning and error lines
-// logged since the last printed state line ("warning: TEXT", "error: TEXT"), and "objects"
-// describes the objects whose paths the step names (active, position, and the label text,
-// sprite, button state, check-box value and fill of the widgets on them; null for a path that
-// names nothing). "expect" and "until" test the same JSON (see ScenarioCondition) without
+// where each reporter adds a member under its name, "clock" is the wall clock, "log" holds the
+// warning and error lines logged since the last printed state line ("warning: TEXT", "error:
+// TEXT"), and "objects" describes the objects whose paths the step names (active, position, and the
+// label text, sprite, button state, check-box value and fill of the widgets on them; null for a
+// path that names nothing). "expect" and "until" test the same JSON (see ScenarioCondition) without
 // printing it or emptying its log.
 //
 // Object paths: "A/B/C" from a root object named A; failing that, from the first object named A
@@ -93,7 +93,7 @@ private:
     std::deque<FrameAction> mFrameActions;
     const ScenarioStep* mActionStep = nullptr;
     std::vector<std::pair<int, glm::vec2>> mHeld; // fingers held by press
-    bool mWaitWheel = false;                     // until the wheel pinch has lifted
+    bool mWaitWheel = false;                      // until the wheel pinch has lifted
     // The until step being waited for: its time-out in game time and in frames (so that a
     // paused game still times out).
     const ScenarioStep* mUntil = nullptr;

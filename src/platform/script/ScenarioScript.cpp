@@ -33,8 +33,9 @@ const std::map<std::string, Grammar, std::less<>>& Grammars() {
         {"pinch", {ScenarioStepKind::Pinch, 0, 0, 4, 5, "pinch X Y FROM TO [FRAMES]"}},
         {"wheel", {ScenarioStepKind::Wheel, 0, 0, 3, 3, "wheel X Y CLICKS"}},
         {"key", {ScenarioStepKind::Key, 1, 1, 0, 0, "key NAME"}},
-        {"clock", {ScenarioStepKind::Clock, 1, 1, 0, 0,
-                   "clock +SECONDS, clock -SECONDS or clock \"yyyy-MM-dd HH:mm:ss\""}},
+        {"clock",
+         {ScenarioStepKind::Clock, 1, 1, 0, 0,
+          "clock +SECONDS, clock -SECONDS or clock \"yyyy-MM-dd HH:mm:ss\""}},
         {"screenshot", {ScenarioStepKind::Screenshot, 1, 1, 0, 0, "screenshot FILE"}},
         {"state", {ScenarioStepKind::State, 0, -1, 0, 0, "state [PATH...]"}},
         {"expect", {ScenarioStepKind::Expect, 3, 3, 0, 0, "expect PATH OP VALUE"}},
@@ -107,8 +108,8 @@ bool IsWholeNumber(float v) {
 } // namespace
 
 const std::vector<std::string>& ScenarioScript::KeyNames() {
-    static const std::vector<std::string> keys{"Escape", "1", "2", "3", "4", "5",
-                                               "6",      "7", "8", "F11"};
+    static const std::vector<std::string> keys{"Escape", "1", "2", "3", "4",
+                                               "5",      "6", "7", "8", "F11"};
     return keys;
 }
 
@@ -170,8 +171,7 @@ std::optional<ScenarioScript> ScenarioScript::Parse(std::string_view text, std::
                 }
                 float v = 0.0f;
                 if (!ParseNumber(tokens[i].text, v)) {
-                    return fail("\"" + tokens[i].text + "\" is not a number; expected " +
-                                g.usage);
+                    return fail("\"" + tokens[i].text + "\" is not a number; expected " + g.usage);
                 }
                 step.numbers.push_back(v);
             }
@@ -212,7 +212,8 @@ std::optional<ScenarioScript> ScenarioScript::Parse(std::string_view text, std::
         case ScenarioStepKind::Key: {
             const auto& keys = KeyNames();
             if (std::find(keys.begin(), keys.end(), step.words[0]) == keys.end()) {
-                return fail("unknown key \"" + step.words[0] + "\"; the keys are Escape, 1..8, F11");
+                return fail("unknown key \"" + step.words[0] +
+                            "\"; the keys are Escape, 1..8, F11");
             }
             break;
         }

@@ -36,11 +36,11 @@ enum class ScenarioStepKind {
 struct ScenarioStep {
     ScenarioStepKind kind;
     int line = 0;
-    std::string text;               // the line as written, for messages
-    std::vector<std::string> words; // PATH, NAME, FILE, or the PATHs of state
-    std::vector<float> numbers;     // in the order written
-    int frames = 0;                 // frames, drag, pinch
-    int clicks = 0;                 // wheel
+    std::string text;                           // the line as written, for messages
+    std::vector<std::string> words;             // PATH, NAME, FILE, or the PATHs of state
+    std::vector<float> numbers;                 // in the order written
+    int frames = 0;                             // frames, drag, pinch
+    int clicks = 0;                             // wheel
     std::optional<ScenarioCondition> condition; // expect, until
     float seconds = 0.0f;                       // until: the time-out
     // clock: moved by clockSeconds, or set to clockAt.

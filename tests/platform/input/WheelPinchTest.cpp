@@ -89,8 +89,8 @@ TEST(WheelPinch, SpanStaysInItsRangeAndStartsAgainInTheMiddle) {
         std::vector<Move> moves = Notch(input, 1, 1.0f);
         ASSERT_FALSE(moves.empty());
         largest = std::max(largest, moves.back().to / 2.0f);
-        restarted = restarted ||
-                    std::abs(moves.front().from / 2.0f - WheelPinch::StartHalfSpan) < 1e-3f;
+        restarted =
+            restarted || std::abs(moves.front().from / 2.0f - WheelPinch::StartHalfSpan) < 1e-3f;
     }
     EXPECT_LE(largest, WheelPinch::MaxHalfSpan + 1e-3f);
     EXPECT_TRUE(restarted);

@@ -13,8 +13,8 @@ JsonValue SampleState() {
         {"timeScale", 0},
         {"profile", JsonValue::Object({{"exp", 120}, {"stage", nullptr}, {"music", true}})},
         {"panels", JsonValue::Object({{"UIPanelLoading", "shown"}})},
-        {"units", JsonValue::Array({JsonValue::Object({{"blood", 40}}),
-                                    JsonValue::Object({{"blood", 0}})})},
+        {"units",
+         JsonValue::Array({JsonValue::Object({{"blood", 40}}), JsonValue::Object({{"blood", 0}})})},
         {"objects", JsonValue::Object({{"UIRoot/Ok", JsonValue::Object({{"button", "pressed"}})}})},
         {"text5", "5"},
     });
@@ -116,9 +116,9 @@ TEST(ScenarioCondition, MistakesAreRefusedWithTheReason) {
 
 TEST(ScenarioCondition, ObjectPathsNameTheObjectTheStateMustDescribe) {
     std::string error;
-    EXPECT_EQ(ScenarioCondition::Parse("objects.UIRoot/Ok.button", "==", "x", false, error)
-                  ->ObjectPath(),
-              "UIRoot/Ok");
+    EXPECT_EQ(
+        ScenarioCondition::Parse("objects.UIRoot/Ok.button", "==", "x", false, error)->ObjectPath(),
+        "UIRoot/Ok");
     EXPECT_EQ(ScenarioCondition::Parse("objects.Castle", "!=", "null", false, error)->ObjectPath(),
               "Castle");
     EXPECT_EQ(ScenarioCondition::Parse("profile.exp", "==", "1", false, error)->ObjectPath(), "");

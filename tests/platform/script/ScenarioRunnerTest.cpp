@@ -174,7 +174,7 @@ TEST(ScenarioRunner, ExpectAndUntilEndTheRunWithCodeThreeWhenTheStateDoesNotHold
         const char* script;
         bool paused;
         int exitCode;
-        const char* logged; // the error, or "" for none
+        const char* logged;  // the error, or "" for none
         const char* printed; // what the output must hold, or ""
     };
     const Case cases[] = {
@@ -202,7 +202,10 @@ TEST(ScenarioRunner, ExpectAndUntilEndTheRunWithCodeThreeWhenTheStateDoesNotHold
             f.engine.GetTime().SetTimeScale(0.0f);
         }
         LogCapture log;
-        EXPECT_EQ(f.Run(c.script, [] { return JsonValue::Object({{"money", 120}}); }),
+        EXPECT_EQ(f.Run(c.script,
+                        [] {
+                            return JsonValue::Object({{"money", 120}});
+                        }),
                   c.exitCode)
             << c.script;
         if (*c.logged) {

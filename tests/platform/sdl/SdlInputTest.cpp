@@ -130,9 +130,10 @@ TEST(SdlInput, WheelIsAPinchAboutThePointerThatBeginsThenMovesThenEnds) {
     f.Frame();
     ASSERT_EQ(f.input.TouchCount(), 2);
     EXPECT_EQ(f.input.GetTouch(0).phase, TouchPhase::Began);
-    EXPECT_EQ((f.Find(SdlInput::PinchFingerA)->position + f.Find(SdlInput::PinchFingerB)->position) /
-                  2.0f,
-              glm::vec2(640.0f, 360.0f));
+    EXPECT_EQ(
+        (f.Find(SdlInput::PinchFingerA)->position + f.Find(SdlInput::PinchFingerB)->position) /
+            2.0f,
+        glm::vec2(640.0f, 360.0f));
     float began = f.PinchSpan();
 
     f.Frame();
