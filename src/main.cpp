@@ -13,6 +13,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/FrameStateReporters.h"
 #include "app/GameComponents.h"
 #include "app/GameStateReporters.h"
 #include "platform/Engine.h"
@@ -25,7 +26,6 @@
 #include "platform/services/DateTime.h"
 #include "tables/DataTableManager.h"
 #include "tables/GameLanguage.h"
-#include "ui/FrameStateReporters.h"
 
 namespace fs = std::filesystem;
 using platform::Log;

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <string>
 
-#include "app/GameState.h"
-#include "app/GameStatusManager.h"
-#include "app/Globals.h"
-#include "app/ScenesManager.h"
+#include "core/GameState.h"
+#include "core/GameStatusManager.h"
+#include "core/Globals.h"
+#include "frame/ScenesManager.h"
 #include "platform/Engine.h"
 #include "platform/script/ScenarioRunner.h"
 #include "profile/CurrencyManager.h"
