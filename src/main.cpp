@@ -185,6 +185,14 @@ int main(int argc, char** argv) {
         engine.GetScreen().height = windowSize->y;
     }
 
+    // Made before the first scene loads, so that the script's log sees the boot.
+    std::optional<platform::ScenarioRunner> runner;
+    if (script) {
+        runner.emplace(engine, std::move(*script), std::cout);
+        AddFrameReporters(*runner, engine);
+        AddGameReporters(*runner, engine);
+    }
+
     const auto& scenes = engine.GetScenes().BuildList();
     if (scenes.empty()) {
         Log::Error("No scenes in " + engine.GetResources().Root().string() +
@@ -202,11 +210,5 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (script) {
-        platform::ScenarioRunner runner(engine, std::move(*script), std::cout);
-        AddFrameReporters(runner, engine);
-        AddGameReporters(runner, engine);
-        return runner.Run();
-    }
-    return engine.Run();
+    return runner ? runner->Run() : engine.Run();
 }
