@@ -62,8 +62,10 @@ public:
         return Weak<T>(std::shared_ptr<T>(shared_from_this(), static_cast<T*>(this)));
     }
 
-    // Routines owned by this component; they die with it.
+    // Routines owned by this component; they die with it. Stopping is safe from inside a
+    // routine: one on the stack runs on to its next wait and is freed there.
     RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();
 
     // Shorthands for the owner's components.
