@@ -22,19 +22,36 @@ enum class Event { Enter, Stay, Exit };
 struct Proxy {
     BoxCollider* collider = nullptr; // none once unregistered
     uint32_t serial = 0;
+    // Found under a rigid body on some step. A box that later finds none has lost its body (a
+    // dying unit removes it while it fades out) and stops contacting: left on its own, the
+    // unit's boxes would count as separate bodies and touch each other.
+    bool hadBody = false;
 };
 
-// One box of this step, in sweep order: 32 bytes, everything the sweep reads.
+// One box of this step, in sweep order: 40 bytes, everything the sweep reads.
 struct Box {
     float minX, maxX, minY, maxY, minZ, maxZ;
-    uint32_t slotAndTrigger; // the slot, and the top bit for a trigger (slots stay far below)
-    uint32_t bodyTag;        // low bits of the body's instance id: differ, then bodies differ
+    uint32_t slotAndFlags; // the slot, and the top bits below (slots stay far below them)
+    uint32_t bodyTag;      // low bits of the body's instance id: differ, then bodies differ
+    uint32_t layerBit;
+    uint32_t mask;
 };
 
 constexpr uint32_t TriggerBit = 0x80000000u;
+constexpr uint32_t MeetsTriggersBit = 0x40000000u;
+constexpr uint32_t FlagBits = TriggerBit | MeetsTriggersBit;
 
 uint32_t SlotOf(const Box& b) {
-    return b.slotAndTrigger & ~TriggerBit;
+    return b.slotAndFlags & ~FlagBits;
+}
+
+// Everything but the bodies and the bounds: a trigger among them, two triggers only when one
+// meets triggers, each one's layer in the other's mask.
+bool MayMeet(const Box& a, const Box& b) {
+    uint32_t any = a.slotAndFlags | b.slotAndFlags;
+    uint32_t both = a.slotAndFlags & b.slotAndFlags;
+    return (any & TriggerBit) != 0 && ((both & TriggerBit) == 0 || (any & MeetsTriggersBit) != 0) &&
+           (a.layerBit & b.mask) != 0 && (b.layerBit & a.mask) != 0;
 }
 
 bool SweepsBefore(const Box& a, const Box& b) {
@@ -68,6 +85,7 @@ struct SlotInfo {
     uint32_t listenersBegin;
     uint32_t objectListenersEnd; // and the body's from here
     uint32_t listenersEnd;
+    uint8_t hooks; // what its listeners override, all together
 };
 
 } // namespace
@@ -114,11 +132,11 @@ struct Physics::Impl {
     void DeliverExits();
     void DeliverCurrent();
     void Keep();
-    bool CollectListeners(const GameObject& object);
+    bool CollectListeners(const GameObject& object, uint8_t& hooks);
     void Deliver(BoxCollider& self, BoxCollider& other, Event ev);
     void DeliverTo(GameObject& target, BoxCollider& other, Event ev);
     void DeliverToListeners(uint32_t begin, uint32_t end, GameObject& owner, BoxCollider& other,
-                            Event ev);
+                            Event ev, uint8_t hook);
 };
 
 namespace {
@@ -129,11 +147,16 @@ bool IsRigidbody(const Component& c) {
     return &typeid(c) == &typeid(Rigidbody);
 }
 
-// The engine's own contact types leave the hooks as they are in Component: calling them does
-// nothing, so the pass skips them (a subclass of BoxCollider is still called).
-bool HasNoContactHooks(const Component& c) {
-    const std::type_info* t = &typeid(c);
-    return t == &typeid(BoxCollider) || t == &typeid(Rigidbody);
+uint8_t HookOf(Event ev) {
+    switch (ev) {
+    case Event::Enter:
+        return Component::EnterHook;
+    case Event::Stay:
+        return Component::StayHook;
+    case Event::Exit:
+        break;
+    }
+    return Component::ExitHook;
 }
 
 bool CarriesRigidbody(const GameObject& o) {
@@ -245,15 +268,17 @@ size_t Physics::ContactCount() const {
     return mImpl->contacts.size();
 }
 
-// Adds the object's listeners; answers whether it carries a rigid body.
-bool Physics::Impl::CollectListeners(const GameObject& object) {
+// Adds the object's listeners (the components that override a contact hook) and their hooks;
+// answers whether it carries a rigid body.
+bool Physics::Impl::CollectListeners(const GameObject& object, uint8_t& hooks) {
     bool rigid = false;
     for (const auto& c : object.GetAllComponents()) {
         const Component& comp = *c;
         if (IsRigidbody(comp)) {
             rigid = rigid || comp.IsAlive();
-        } else if (!HasNoContactHooks(comp)) {
+        } else if (uint8_t h = comp.GetContactHooks()) {
             listeners.push_back(c.get());
+            hooks |= h;
         }
     }
     return rigid;
@@ -268,7 +293,7 @@ void Physics::Impl::Gather() {
     }
     size_t kept = 0;
     for (uint32_t slot : order) {
-        const Proxy& p = proxies[slot];
+        Proxy& p = proxies[slot];
         if (!p.collider) {
             continue; // unregistered: leaves the order
         }
@@ -291,22 +316,33 @@ void Physics::Impl::Gather() {
         in.instanceId = c.GetInstanceId();
         in.listenersBegin = static_cast<uint32_t>(listeners.size());
         in.body = in.object;
-        if (!CollectListeners(*in.object)) {
+        in.hooks = 0;
+        bool bodied = CollectListeners(*in.object, in.hooks);
+        if (!bodied) {
             for (GameObject* o = in.object->GetParent(); o; o = o->GetParent()) {
                 if (CarriesRigidbody(*o)) {
                     in.body = o;
+                    bodied = true;
                     break;
                 }
             }
         }
         in.objectListenersEnd = static_cast<uint32_t>(listeners.size());
         if (in.body != in.object) {
-            CollectListeners(*in.body);
+            CollectListeners(*in.body, in.hooks);
         }
         in.listenersEnd = static_cast<uint32_t>(listeners.size());
-        boxes.push_back({min.x, max.x, min.y, max.y, min.z, max.z,
-                         slot | (c.IsTrigger() ? TriggerBit : 0u),
-                         static_cast<uint32_t>(in.body->GetInstanceId())});
+        if (!bodied && p.hadBody) {
+            listeners.resize(in.listenersBegin);
+            switchedOff.push_back(slot);
+            continue;
+        }
+        p.hadBody = p.hadBody || bodied;
+        uint32_t flags =
+            (c.IsTrigger() ? TriggerBit : 0u) | (c.MeetsTriggers() ? MeetsTriggersBit : 0u);
+        boxes.push_back({min.x, max.x, min.y, max.y, min.z, max.z, slot | flags,
+                         static_cast<uint32_t>(in.body->GetInstanceId()),
+                         BoxCollider::LayerBit(c.GetLayer()), c.GetMask()});
     }
     order.resize(kept);
     freeSlots.insert(freeSlots.end(), releasedSlots.begin(), releasedSlots.end());
@@ -351,14 +387,11 @@ void Physics::Impl::Sweep() {
         const Box& a = boxes[i];
         for (size_t j = i + 1; j < n && boxes[j].minX <= a.maxX; ++j) {
             const Box& b = boxes[j];
-            if (a.minX > b.maxX || a.minY > b.maxY || b.minY > a.maxY || a.minZ > b.maxZ ||
-                b.minZ > a.maxZ) {
+            if (!MayMeet(a, b) || a.minX > b.maxX || a.minY > b.maxY || b.minY > a.maxY ||
+                a.minZ > b.maxZ || b.minZ > a.maxZ) {
                 continue;
             }
-            // Only pairs with a trigger count; boxes of one body never touch each other.
-            if (((a.slotAndTrigger | b.slotAndTrigger) & TriggerBit) == 0) {
-                continue;
-            }
+            // Boxes of one body never touch each other.
             uint32_t sa = SlotOf(a);
             uint32_t sb = SlotOf(b);
             if (a.bodyTag == b.bodyTag && info[sa].body == info[sb].body) {
@@ -459,11 +492,15 @@ void Physics::Impl::DeliverCurrent() {
         const SlotInfo& ia = info[slotA];
         const SlotInfo& ib = info[slotB];
         Event ev = entered[i] ? Event::Enter : Event::Stay;
-        DeliverToListeners(ia.listenersBegin, ia.objectListenersEnd, *ia.object, b, ev);
-        DeliverToListeners(ia.objectListenersEnd, ia.listenersEnd, *ia.body, b, ev);
+        uint8_t hook = HookOf(ev);
+        if (((ia.hooks | ib.hooks) & hook) == 0) {
+            continue;
+        }
+        DeliverToListeners(ia.listenersBegin, ia.objectListenersEnd, *ia.object, b, ev, hook);
+        DeliverToListeners(ia.objectListenersEnd, ia.listenersEnd, *ia.body, b, ev, hook);
         if (removals == seen || Valid(p)) {
-            DeliverToListeners(ib.listenersBegin, ib.objectListenersEnd, *ib.object, a, ev);
-            DeliverToListeners(ib.objectListenersEnd, ib.listenersEnd, *ib.body, a, ev);
+            DeliverToListeners(ib.listenersBegin, ib.objectListenersEnd, *ib.object, a, ev, hook);
+            DeliverToListeners(ib.objectListenersEnd, ib.listenersEnd, *ib.body, a, ev, hook);
         }
     }
 }
@@ -479,13 +516,13 @@ void Physics::Impl::Keep() {
 }
 
 void Physics::Impl::DeliverToListeners(uint32_t begin, uint32_t end, GameObject& owner,
-                                       BoxCollider& other, Event ev) {
+                                       BoxCollider& other, Event ev, uint8_t hook) {
     // Listeners removed by an earlier hook keep their memory until the frame ends and no longer
     // listen; one switched off no longer listens either. Components added by a hook hear from
     // the next step on.
     for (uint32_t k = begin; k < end; ++k) {
         Component* c = listeners[k];
-        if (Listens(*c, owner)) {
+        if ((c->GetContactHooks() & hook) != 0 && Listens(*c, owner)) {
             Call(*engine, *c, other, ev);
         }
     }
@@ -494,8 +531,9 @@ void Physics::Impl::DeliverToListeners(uint32_t begin, uint32_t end, GameObject&
 void Physics::Impl::DeliverTo(GameObject& target, BoxCollider& other, Event ev) {
     // A hook may add or remove components: walk the list as it was.
     targets.clear();
+    uint8_t hook = HookOf(ev);
     for (const auto& c : target.GetAllComponents()) {
-        if (!HasNoContactHooks(*c)) {
+        if ((c->GetContactHooks() & hook) != 0) {
             targets.push_back(c.get());
         }
     }
