@@ -28,14 +28,28 @@ struct Proxy {
     bool hadBody = false;
 };
 
-// One box of this step, in sweep order: 40 bytes, everything the sweep reads.
+// One box of this step, in sweep order: everything the sweep reads.
 struct Box {
     float minX, maxX, minY, maxY, minZ, maxZ;
     uint32_t slotAndFlags; // the slot, and the top bits below (slots stay far below them)
     uint32_t bodyTag;      // low bits of the body's instance id: differ, then bodies differ
     uint32_t layerBit;
     uint32_t mask;
+    uint32_t kind; // index into the step's kinds
 };
+
+// What the pair rule reads of a box besides its bounds and body. A scene has a handful of kinds
+// (each side's bodies and ranges, bullets, zones), and the sweep runs per pair of kinds that may
+// meet, so boxes that can never meet (allies, two bodies) are not even looked at.
+struct Kind {
+    uint32_t flags;
+    uint32_t layerBit;
+    uint32_t mask;
+    bool operator==(const Kind&) const = default;
+};
+
+// Past this many kinds the sweep goes over all boxes at once and checks the rule per pair.
+constexpr size_t MaxKinds = 16;
 
 constexpr uint32_t TriggerBit = 0x80000000u;
 constexpr uint32_t MeetsTriggersBit = 0x40000000u;
@@ -103,6 +117,10 @@ struct Physics::Impl {
 
     // Per step, kept between steps only for their memory.
     std::vector<Box> boxes;
+    std::vector<Kind> kinds;
+    std::vector<std::vector<Box>> kindBoxes; // the boxes of each kind, in sweep order
+    bool anyStays = false;                   // a listener of this step overrides stay
+    std::vector<uint32_t> enteredList;       // indices into `pairs` of new contacts
     std::vector<uint32_t> switchedOff;
     std::vector<SlotInfo> info;        // filled for the boxes of this step
     std::vector<Pair> pairs;           // this step's, in slot order once sorted
@@ -127,6 +145,10 @@ struct Physics::Impl {
     void Gather();
     void Sort();
     void Sweep();
+    uint32_t KindOf(const Kind& k);
+    void SweepWithin(const std::vector<Box>& list, bool checkRule);
+    void SweepBetween(const std::vector<Box>& p, const std::vector<Box>& q);
+    void Touch(const Box& a, const Box& b);
     void SortPairs();
     void Match();
     void DeliverExits();
@@ -284,8 +306,20 @@ bool Physics::Impl::CollectListeners(const GameObject& object, uint8_t& hooks) {
     return rigid;
 }
 
+uint32_t Physics::Impl::KindOf(const Kind& k) {
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i] == k) {
+            return static_cast<uint32_t>(i);
+        }
+    }
+    kinds.push_back(k);
+    return static_cast<uint32_t>(kinds.size() - 1);
+}
+
 void Physics::Impl::Gather() {
     boxes.clear();
+    kinds.clear();
+    anyStays = false;
     switchedOff.clear();
     listeners.clear();
     if (info.size() < proxies.size()) {
@@ -338,11 +372,13 @@ void Physics::Impl::Gather() {
             continue;
         }
         p.hadBody = p.hadBody || bodied;
+        anyStays = anyStays || (in.hooks & Component::StayHook) != 0;
         uint32_t flags =
             (c.IsTrigger() ? TriggerBit : 0u) | (c.MeetsTriggers() ? MeetsTriggersBit : 0u);
+        Kind kind{flags, BoxCollider::LayerBit(c.GetLayer()), c.GetMask()};
         boxes.push_back({min.x, max.x, min.y, max.y, min.z, max.z, slot | flags,
-                         static_cast<uint32_t>(in.body->GetInstanceId()),
-                         BoxCollider::LayerBit(c.GetLayer()), c.GetMask()});
+                         static_cast<uint32_t>(in.body->GetInstanceId()), kind.layerBit, kind.mask,
+                         KindOf(kind)});
     }
     order.resize(kept);
     freeSlots.insert(freeSlots.end(), releasedSlots.begin(), releasedSlots.end());
@@ -380,27 +416,87 @@ void Physics::Impl::Sort() {
     }
 }
 
+void Physics::Impl::Touch(const Box& a, const Box& b) {
+    if (a.minX > b.maxX || b.minX > a.maxX || a.minY > b.maxY || b.minY > a.maxY ||
+        a.minZ > b.maxZ || b.minZ > a.maxZ) {
+        return;
+    }
+    // Boxes of one body never touch each other.
+    uint32_t sa = SlotOf(a);
+    uint32_t sb = SlotOf(b);
+    if (a.bodyTag == b.bodyTag && info[sa].body == info[sb].body) {
+        return;
+    }
+    if (sa < sb) {
+        pairs.push_back({sa, sb, proxies[sa].serial, proxies[sb].serial});
+    } else {
+        pairs.push_back({sb, sa, proxies[sb].serial, proxies[sa].serial});
+    }
+}
+
+void Physics::Impl::SweepWithin(const std::vector<Box>& list, bool checkRule) {
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Box& a = list[i];
+        for (size_t j = i + 1; j < n && list[j].minX <= a.maxX; ++j) {
+            if (!checkRule || MayMeet(a, list[j])) {
+                Touch(a, list[j]);
+            }
+        }
+    }
+}
+
+void Physics::Impl::SweepBetween(const std::vector<Box>& p, const std::vector<Box>& q) {
+    // Both lists in sweep order: whichever box starts first meets the boxes of the other list
+    // that start before it ends, so each pair is looked at once.
+    size_t i = 0;
+    size_t j = 0;
+    while (i < p.size() && j < q.size()) {
+        if (p[i].minX <= q[j].minX) {
+            const Box& a = p[i++];
+            for (size_t k = j; k < q.size() && q[k].minX <= a.maxX; ++k) {
+                Touch(a, q[k]);
+            }
+        } else {
+            const Box& b = q[j++];
+            for (size_t k = i; k < p.size() && p[k].minX <= b.maxX; ++k) {
+                Touch(p[k], b);
+            }
+        }
+    }
+}
+
 void Physics::Impl::Sweep() {
     pairs.clear();
-    const size_t n = boxes.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Box& a = boxes[i];
-        for (size_t j = i + 1; j < n && boxes[j].minX <= a.maxX; ++j) {
-            const Box& b = boxes[j];
-            if (!MayMeet(a, b) || a.minX > b.maxX || a.minY > b.maxY || b.minY > a.maxY ||
-                a.minZ > b.maxZ || b.minZ > a.maxZ) {
+    if (kinds.size() > MaxKinds) {
+        SweepWithin(boxes, true);
+        return;
+    }
+    if (kindBoxes.size() < kinds.size()) {
+        kindBoxes.resize(kinds.size());
+    }
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        kindBoxes[k].clear();
+    }
+    for (const Box& b : boxes) {
+        kindBoxes[b.kind].push_back(b);
+    }
+    auto asBox = [](const Kind& k) {
+        Box b{};
+        b.slotAndFlags = k.flags;
+        b.layerBit = k.layerBit;
+        b.mask = k.mask;
+        return b;
+    };
+    for (size_t p = 0; p < kinds.size(); ++p) {
+        for (size_t q = p; q < kinds.size(); ++q) {
+            if (!MayMeet(asBox(kinds[p]), asBox(kinds[q]))) {
                 continue;
             }
-            // Boxes of one body never touch each other.
-            uint32_t sa = SlotOf(a);
-            uint32_t sb = SlotOf(b);
-            if (a.bodyTag == b.bodyTag && info[sa].body == info[sb].body) {
-                continue;
-            }
-            if (sa < sb) {
-                pairs.push_back({sa, sb, proxies[sa].serial, proxies[sb].serial});
+            if (p == q) {
+                SweepWithin(kindBoxes[p], false);
             } else {
-                pairs.push_back({sb, sa, proxies[sb].serial, proxies[sa].serial});
+                SweepBetween(kindBoxes[p], kindBoxes[q]);
             }
         }
     }
@@ -433,11 +529,13 @@ void Physics::Impl::SortPairs() {
 void Physics::Impl::Match() {
     // Both lists are in slot order: one merge tells new, going-on and ended contacts apart.
     entered.assign(pairs.size(), 0);
+    enteredList.clear();
     ended.clear();
     size_t i = 0;
     size_t k = 0;
     while (i < pairs.size() || k < contacts.size()) {
         if (k == contacts.size() || (i < pairs.size() && ComesBefore(pairs[i], contacts[k]))) {
+            enteredList.push_back(static_cast<uint32_t>(i));
             entered[i++] = 1;
         } else if (i == pairs.size() || ComesBefore(contacts[k], pairs[i])) {
             ended.push_back(static_cast<uint32_t>(k++));
@@ -445,6 +543,7 @@ void Physics::Impl::Match() {
             // Same slots; a slot taken over by a new box since makes it another pair.
             if (!SameBoxes(pairs[i], contacts[k])) {
                 ended.push_back(static_cast<uint32_t>(k));
+                enteredList.push_back(static_cast<uint32_t>(i));
                 entered[i] = 1;
             }
             ++i;
@@ -474,7 +573,10 @@ void Physics::Impl::DeliverExits() {
 }
 
 void Physics::Impl::DeliverCurrent() {
-    for (size_t i = 0; i < pairs.size(); ++i) {
+    // Without a stay listener only the new contacts have anything to deliver.
+    const size_t count = anyStays ? pairs.size() : enteredList.size();
+    for (size_t n = 0; n < count; ++n) {
+        const size_t i = anyStays ? n : enteredList[n];
         const Pair& p = pairs[i];
         // Boxes were checked when they were gathered; only a hook that removed one since makes
         // a second look worth its cost.
