@@ -215,10 +215,6 @@ bool Listens(const Component& c, const GameObject& owner) {
     return c.IsAlive() && c.IsEnabled() && owner.IsAlive() && ActiveUpToTheRoot(owner);
 }
 
-bool TakesPart(const BoxCollider& c) {
-    return Listens(c, c.GetGameObject());
-}
-
 void Call(Engine& e, Component& c, BoxCollider& other, Event ev) {
     switch (ev) {
     case Event::Enter:
@@ -296,9 +292,12 @@ bool Physics::Impl::CollectListeners(const GameObject& object, uint8_t& hooks) {
     bool rigid = false;
     for (const auto& c : object.GetAllComponents()) {
         const Component& comp = *c;
-        if (IsRigidbody(comp)) {
+        // A rigid body overrides no hook, or all when made without its type known: only those
+        // need the type check.
+        uint8_t h = comp.GetContactHooks();
+        if ((h == 0 || h == Component::AllContactHooks) && IsRigidbody(comp)) {
             rigid = rigid || comp.IsAlive();
-        } else if (uint8_t h = comp.GetContactHooks()) {
+        } else if (h != 0) {
             listeners.push_back(c.get());
             hooks |= h;
         }
@@ -333,40 +332,41 @@ void Physics::Impl::Gather() {
         }
         order[kept++] = slot;
         BoxCollider& c = *p.collider;
-        if (!TakesPart(c)) {
-            switchedOff.push_back(slot);
-            continue;
-        }
-        glm::vec3 min, max;
-        c.GetWorldBounds(min, max);
-        if (!std::isfinite(min.x) || !std::isfinite(max.x) || !std::isfinite(min.y) ||
-            !std::isfinite(max.y) || !std::isfinite(min.z) || !std::isfinite(max.z)) {
-            // A box at a non-finite place (bad data) touches nothing rather than breaking the sort.
-            switchedOff.push_back(slot);
-            continue;
-        }
+        GameObject& object = c.GetGameObject();
+        // One walk to the root: every level active, the body (the nearest level carrying a
+        // rigid body) and the listeners of the object and of the body.
         SlotInfo& in = info[slot];
-        in.object = &c.GetGameObject();
+        in.object = &object;
+        in.body = &object;
         in.instanceId = c.GetInstanceId();
-        in.listenersBegin = static_cast<uint32_t>(listeners.size());
-        in.body = in.object;
         in.hooks = 0;
-        bool bodied = CollectListeners(*in.object, in.hooks);
-        if (!bodied) {
-            for (GameObject* o = in.object->GetParent(); o; o = o->GetParent()) {
-                if (CarriesRigidbody(*o)) {
+        in.listenersBegin = static_cast<uint32_t>(listeners.size());
+        bool on = c.IsAlive() && c.IsEnabled() && object.IsAlive() && object.IsActiveSelf();
+        bool bodied = on && CollectListeners(object, in.hooks);
+        in.objectListenersEnd = static_cast<uint32_t>(listeners.size());
+        for (GameObject* o = object.GetParent(); on && o; o = o->GetParent()) {
+            on = o->IsActiveSelf();
+            if (on && !bodied) {
+                uint8_t hooks = in.hooks;
+                if (CollectListeners(*o, hooks)) {
                     in.body = o;
+                    in.hooks = hooks;
                     bodied = true;
-                    break;
+                } else {
+                    listeners.resize(in.objectListenersEnd);
                 }
             }
         }
-        in.objectListenersEnd = static_cast<uint32_t>(listeners.size());
-        if (in.body != in.object) {
-            CollectListeners(*in.body, in.hooks);
-        }
         in.listenersEnd = static_cast<uint32_t>(listeners.size());
-        if (!bodied && p.hadBody) {
+        glm::vec3 min, max;
+        if (on) {
+            c.GetWorldBounds(min, max);
+            // A box at a non-finite place (bad data) touches nothing rather than breaking the
+            // sort.
+            on = std::isfinite(min.x) && std::isfinite(max.x) && std::isfinite(min.y) &&
+                 std::isfinite(max.y) && std::isfinite(min.z) && std::isfinite(max.z);
+        }
+        if (!on || (!bodied && p.hadBody)) {
             listeners.resize(in.listenersBegin);
             switchedOff.push_back(slot);
             continue;
@@ -416,7 +416,7 @@ void Physics::Impl::Sort() {
     }
 }
 
-void Physics::Impl::Touch(const Box& a, const Box& b) {
+inline void Physics::Impl::Touch(const Box& a, const Box& b) {
     if (a.minX > b.maxX || b.minX > a.maxX || a.minY > b.maxY || b.minY > a.maxY ||
         a.minZ > b.maxZ || b.minZ > a.maxZ) {
         return;
