@@ -417,18 +417,30 @@ void BM_ContactPass_Box2D(benchmark::State& state) {
 
 } // namespace
 
-// Second argument: 1 adds a stay listener on every unit.
+// The pass and the broad-phase reference run the same number of steps at each size, so both
+// see the lane in the same states and the "pairs" counters agree. Second argument of ours: 1
+// adds a stay listener on every unit.
 BENCHMARK(BM_ContactPass_Ours)
     ->ArgNames({"units", "stays"})
-    ->ArgsProduct({{100, 500, 2000}, {0, 1}})
-    ->MinTime(2.0)
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Iterations(20000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ContactPass_Broadphase)
-    ->Arg(100)
-    ->Arg(500)
-    ->Arg(2000)
-    ->MinTime(2.0)
+BENCHMARK(BM_ContactPass_Broadphase)->Arg(100)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ContactPass_Ours)
+    ->ArgNames({"units", "stays"})
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Iterations(4000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ContactPass_Broadphase)->Arg(500)->Iterations(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ContactPass_Ours)
+    ->ArgNames({"units", "stays"})
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Iterations(800)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ContactPass_Broadphase)->Arg(2000)->Iterations(800)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ContactPass_Box2D)->Arg(100)->Arg(500)->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 // About two seconds a step here: a fixed count keeps the run to a few minutes.
 BENCHMARK(BM_ContactPass_Box2D)->Arg(2000)->Iterations(20)->Unit(benchmark::kMicrosecond);

@@ -465,7 +465,9 @@ private:
 // boxes between steps.
 class RandomField {
 public:
-    explicit RandomField(uint32_t seed) : mRng(seed) {}
+    // With few kinds (two layers, two masks, only triggers asking for triggers) the pass sweeps
+    // per pair of kinds; with many it sweeps all boxes at once.
+    explicit RandomField(uint32_t seed, bool fewKinds = false) : mRng(seed), mFewKinds(fewKinds) {}
 
     Field f;
 
@@ -531,15 +533,20 @@ private:
     float GridX() { return static_cast<float>(static_cast<int>(mRng() % 161) - 80) / 8.0f; }
     float Size() { return static_cast<float>(1 + mRng() % 8) / 4.0f; }
     float Y() { return static_cast<float>(mRng() % 4) / 4.0f; }
-    uint32_t Mask() { return mRng() % 3 == 0 ? BoxCollider::AllLayers : mRng() % 8; }
+    uint32_t Mask() {
+        if (mFewKinds) {
+            return mRng() % 2 == 0 ? BoxCollider::AllLayers : BoxCollider::LayerBit(1);
+        }
+        return mRng() % 3 == 0 ? BoxCollider::AllLayers : mRng() % 8;
+    }
 
     BoxCollider* AddBox(GameObject& o, bool trigger, glm::vec3 center = glm::vec3(0.0f)) {
         auto* c = o.AddComponent<BoxCollider>();
         c->SetSize({Size(), Size(), 1.0f});
         c->SetCenter(center);
         c->SetTrigger(trigger);
-        c->SetMeetsTriggers(mRng() % 2 == 0);
-        c->SetLayer(static_cast<int>(mRng() % 3));
+        c->SetMeetsTriggers(mRng() % 2 == 0 && (trigger || !mFewKinds));
+        c->SetLayer(static_cast<int>(mRng() % (mFewKinds ? 2 : 3)));
         c->SetMask(Mask());
         return c;
     }
@@ -606,6 +613,7 @@ private:
     }
 
     std::mt19937 mRng;
+    bool mFewKinds;
     std::vector<Weak<GameObject>> mRoots;
     int mMade = 0;
 };
@@ -613,9 +621,9 @@ private:
 } // namespace
 
 TEST(Contacts, SweepMatchesAllPairsOnRandomMovingFields) {
-    for (uint32_t seed : {1u, 2u, 3u}) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        RandomField field(seed);
+        RandomField field(seed, seed > 3);
         field.Populate(150);
         AllPairsReference reference;
         size_t seen = 0;
