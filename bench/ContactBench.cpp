@@ -442,7 +442,7 @@ BENCHMARK(BM_ContactPass_Ours)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ContactPass_Broadphase)->Arg(2000)->Iterations(800)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ContactPass_Box2D)->Arg(100)->Arg(500)->MinTime(2.0)->Unit(benchmark::kMicrosecond);
-// About two seconds a step here: a fixed count keeps the run to a few minutes.
+// About a tenth of a second a step here: a fixed count keeps the run short.
 BENCHMARK(BM_ContactPass_Box2D)->Arg(2000)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
