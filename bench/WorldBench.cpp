@@ -166,6 +166,7 @@ private:
         unit->AddComponent<SpriteAnimator>()->Play(WalkClip);
         auto* box = unit->AddComponent<BoxCollider>();
         box->SetTrigger(true);
+        box->SetMeetsTriggers(true); // every overlap counts, as in the reference's flags
         box->SetSize({reach(mRng), 0.5f, 1.0f});
         auto* walker = unit->AddComponent<Walker>();
         walker->back = from;
