@@ -1,7 +1,8 @@
 #include "app/Starter.h"
 
-#include "app/GameStatusManager.h"
-#include "app/Globals.h"
+#include "app/GlobalsBoot.h"
+#include "core/GameStatusManager.h"
+#include "core/Globals.h"
 #include "platform/Engine.h"
 #include "profile/DataCenter.h"
 #include "tables/DataTableManager.h"
@@ -35,7 +36,7 @@ bool ShowSaveNotice(const platform::Component& asking, bool saving) {
 void Starter::Awake() {
     GetEngine().SetRunInBackground(true);
     GetEngine().SetScreenSleep(false);
-    Globals::Instance().Awake(GetEngine());
+    GlobalsBoot::Awake(GetEngine());
     GetGameObject().DontDestroyOnLoad();
     if (DataCenter* data = Globals::Resolve(Globals::Instance().MDataCenter, *this)) {
         platform::Weak<Starter> self = GetWeak<Starter>();
