@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/EventManager.h"
+#include "core/EventManager.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/prefs/TempFolder.h"
