@@ -11,7 +11,7 @@ if(COMMAND cd_scenario)
 ]*"scene":"Login","timeScale":1,"panels":{"UIPanelLoading":"shown",("UIPanelLogin":"shown",)?"UIPanelLoginBackground":"shown"},"curtain":{"state":1,"open":false,"pending":-1,"left":-0.76,"right":0.76},"camera":{"x":0,"y":0,"size":2},"sounds":0,]]
         [["frame":2,[^
 ]*"curtain":{"state":-1,"open":false,]]
-        [["gameState":"GAME_STATE_LOGIN"}]])
+        [=["gameState":"GAME_STATE_LOGIN"[,}]]=])
     cd_scenario(frame-boot-headless
         COMMAND castle-defence --headless --script ${CD_FRAME_DIR}/frame-boot.script
         OUT ${frame_boot_out})
