@@ -10,6 +10,7 @@
 namespace platform {
 
 class Engine;
+class ScreenArt;
 class SdlText;
 class SoftwareCanvas;
 class SpriteBatch;
@@ -24,10 +25,12 @@ struct UIDrawItem;
 // and light outside the interface, furthest z first, then by order, then by creation; a light
 // after the sprites at its depth), then the interface on top in the order UIRoot gives. Sprites
 // carry their colour, alpha, sprite scale, rotation and the mirror of a turned object; additive
-// renderers and lights glow; texture offsets scroll.
+// renderers and lights glow; texture offsets scroll. An interface texture that covers the whole
+// screen upright is drawn from art, pixel for pixel.
 class SceneDrawer {
 public:
-    SceneDrawer(SpriteTextures& textures, SdlText* text) : mTextures(textures), mText(text) {}
+    SceneDrawer(SpriteTextures& textures, SdlText* text, ScreenArt* art = nullptr)
+        : mTextures(textures), mText(text), mArt(art) {}
 
     // With a canvas, the world is drawn onto it (and the canvas handed to the renderer) before
     // the interface goes through the batch.
@@ -62,11 +65,15 @@ private:
     void DrawInterface(Engine& engine, SpriteBatch& batch);
     void DrawSprite(Engine& engine, SpriteBatch& batch, const UIDrawItem& item);
     void DrawTexture(Engine& engine, SpriteBatch& batch, const UIDrawItem& item);
+    // Draws a texture that covers the screen from its picture at the screen's pixels; false when
+    // it does not cover the screen or has no such picture.
+    bool DrawScreenTexture(Engine& engine, SpriteBatch& batch, const UIDrawItem& item);
     void DrawLabel(Engine& engine, SpriteBatch& batch, const UIDrawItem& item);
     void ReportMissing(const std::string& sprite);
 
     SpriteTextures& mTextures;
     SdlText* mText;
+    ScreenArt* mArt;
     std::vector<WorldItem> mItems;
     std::set<std::string> mReported;
     size_t mWorldDrawn = 0;

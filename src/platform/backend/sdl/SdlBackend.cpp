@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/sdl/SceneDrawer.h"
+#include "platform/backend/sdl/ScreenArt.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SdlInput.h"
@@ -128,6 +129,7 @@ SdlBackend::~SdlBackend() {
     // Everything that holds SDL objects goes before the subsystems that made them.
     mCanvas.reset();
     mDrawer.reset();
+    mArt.reset();
     mBatch.reset();
     mTextures.reset();
     mText.reset();
@@ -182,7 +184,8 @@ bool SdlBackend::Initialize(Engine& engine) {
             mText->KeepPixels();
         }
     }
-    mDrawer = std::make_unique<SceneDrawer>(*mTextures, mText.get());
+    mArt = std::make_unique<ScreenArt>(Renderer(), engine.GetResources());
+    mDrawer = std::make_unique<SceneDrawer>(*mTextures, mText.get(), mArt.get());
     mLastFrameCounter = SDL_GetPerformanceCounter();
     return true;
 }

@@ -17,6 +17,7 @@ union SDL_Event;
 namespace platform {
 
 class SceneDrawer;
+class ScreenArt;
 class SdlInput;
 class SdlText;
 class SoftwareCanvas;
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<SdlText> mText;
     std::unique_ptr<SpriteTextures> mTextures;
     std::unique_ptr<SpriteBatch> mBatch;
+    std::unique_ptr<ScreenArt> mArt;
     std::unique_ptr<SceneDrawer> mDrawer;
     // Only with SDL's software renderer.
     std::unique_ptr<SoftwareCanvas> mCanvas;

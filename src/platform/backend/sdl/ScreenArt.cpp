@@ -1,0 +1,99 @@
+#include "platform/backend/sdl/ScreenArt.h"
+
+#include <cctype>
+
+#include <SDL2/SDL_image.h>
+
+#include "platform/resources/Resources.h"
+
+namespace platform {
+
+namespace {
+
+// Larger than any screen: a widget blown up past it is drawn its usual way.
+constexpr int LargestSide = 8192;
+
+bool IsSvg(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    for (char& c : ext) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return ext == ".svg";
+}
+
+bool Opaque(const SDL_Surface& argb) {
+    for (int y = 0; y < argb.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(argb.pixels) + static_cast<size_t>(y) * argb.pitch);
+        for (int x = 0; x < argb.w; ++x) {
+            if ((row[x] >> 24) != 255u) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+SdlSurface ScreenArt::Make(std::string_view path, glm::ivec2 pixels) const {
+    auto file = mResources.FindFile(path, {".png", ".svg", ".jpg", ""});
+    if (!file) {
+        return nullptr;
+    }
+    SdlSurface loaded;
+    if (IsSvg(*file)) {
+        // Rasterised to fit pixels in the image's own proportions.
+        if (SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb")) {
+            loaded.reset(IMG_LoadSizedSVG_RW(rw, pixels.x, pixels.y));
+            SDL_RWclose(rw);
+        }
+    } else {
+        loaded.reset(IMG_Load(file->c_str()));
+    }
+    if (!loaded) {
+        return nullptr;
+    }
+    SdlSurface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb || (argb->w == pixels.x && argb->h == pixels.y)) {
+        return argb;
+    }
+    // A widget stretched out of the image's proportions, or a rounding pixel off.
+    SdlSurface sized(
+        SDL_CreateRGBSurfaceWithFormat(0, pixels.x, pixels.y, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!sized || SDL_SoftStretchLinear(argb.get(), nullptr, sized.get(), nullptr) != 0) {
+        return nullptr;
+    }
+    return sized;
+}
+
+const ScreenArt::Picture* ScreenArt::Image(std::string_view path, glm::ivec2 pixels,
+                                           glm::ivec2 screen) {
+    if (pixels.x <= 0 || pixels.y <= 0 || pixels.x > LargestSide || pixels.y > LargestSide) {
+        return nullptr;
+    }
+    auto it = mEntries.find(path);
+    if (it == mEntries.end()) {
+        it = mEntries.emplace(std::string(path), Entry{}).first;
+    } else if (it->second.screen == screen) {
+        return it->second.texture ? &it->second.picture : nullptr;
+    }
+    Entry& e = it->second;
+    // Tried once per screen size, also when it fails.
+    e.screen = screen;
+    e.texture.reset();
+    SdlSurface s = Make(path, pixels);
+    if (s) {
+        e.texture.reset(SDL_CreateTextureFromSurface(mRenderer, s.get()));
+    }
+    if (!e.texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
+    e.picture = Picture{e.texture.get(), {s->w, s->h}, Opaque(*s)};
+    ++mMade;
+    return &e.picture;
+}
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "platform/backend/sdl/SdlHandles.h"
+
+namespace platform {
+
+class Resources;
+
+// Interface images that cover the whole screen (backdrops), made at the pixel size they are
+// drawn at, once per screen size: an SVG rasterised at that size, other images stretched once.
+// Drawn so, a backdrop is one copy a frame pixel for pixel (an opaque one not even blended)
+// instead of a scaled blend, which SDL's software renderer pays for several times over, and art
+// authored for 1280x720 stays sharp on a larger screen. Used by SceneDrawer.
+class ScreenArt {
+public:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        glm::ivec2 size{0};
+        // Every pixel fully opaque: it may be copied without blending.
+        bool opaque = false;
+    };
+
+    ScreenArt(SDL_Renderer* renderer, const Resources& resources)
+        : mRenderer(renderer), mResources(resources) {}
+
+    // The image at a resource path (without extension) at pixels, for a screen of a size. It is
+    // made at pixels the first time and again whenever the screen's size has changed since, so
+    // a tween that scales it within one screen size draws the picture scaled rather than
+    // rasterising every frame. None when the image cannot be read (the caller draws it its
+    // usual way, which reports the fault) or pixels is no sensible size.
+    const Picture* Image(std::string_view path, glm::ivec2 pixels, glm::ivec2 screen);
+
+    // Pictures made so far, for tests.
+    size_t Made() const { return mMade; }
+
+private:
+    struct Entry {
+        SdlTexture texture;
+        Picture picture;
+        glm::ivec2 screen{0};
+    };
+
+    SdlSurface Make(std::string_view path, glm::ivec2 pixels) const;
+
+    SDL_Renderer* mRenderer;
+    const Resources& mResources;
+    std::map<std::string, Entry, std::less<>> mEntries;
+    size_t mMade = 0;
+};
+
+} // namespace platform
