@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     std::string window;
     bool fullscreen = false;
     int fps = 60;
+    std::string vsync = "on";
     app.add_flag("--headless", headless, "Run without a window or sound");
     app.add_option("--script", scriptFile, "Play a scenario script (see README)")
         ->check(CLI::ExistingFile);
@@ -122,7 +123,14 @@ int main(int argc, char** argv) {
     app.add_option("--fps", fps, "Frames per second at most")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
+    app.add_option("--vsync", vsync, "Wait for the display's refresh: on or off")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+
+    if (vsync != "on" && vsync != "off") {
+        Log::Error("--vsync " + vsync + ": expected on or off");
+        return ExitRefused;
+    }
 
     if (stage) {
         Log::Error("--stage " + std::to_string(*stage) +
@@ -170,6 +178,7 @@ int main(int argc, char** argv) {
         options.windowSize = windowSize;
         options.fullscreen = fullscreen;
         options.fpsCap = fps;
+        options.vsync = vsync == "on";
         options.atlasFolders = AtlasFolders();
         std::string error;
         backend = platform::SdlBackend::Create(options, error);

@@ -1,6 +1,9 @@
 #include "platform/backend/sdl/ScreenArt.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <filesystem>
 
 #include <SDL2/SDL_image.h>
 
@@ -12,6 +15,8 @@ namespace {
 
 // Larger than any screen: a widget blown up past it is drawn its usual way.
 constexpr int LargestSide = 8192;
+// Pixels of overshoot that are cut off rather than scaled away.
+constexpr int MostCut = 2;
 
 bool IsSvg(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
@@ -36,17 +41,33 @@ bool Opaque(const SDL_Surface& argb) {
 
 } // namespace
 
-SdlSurface ScreenArt::Make(std::string_view path, glm::ivec2 pixels) const {
+SdlSurface ScreenArt::Make(std::string_view path, glm::ivec2 pixels, glm::ivec2& authored) const {
     auto file = mResources.FindFile(path, {".png", ".svg", ".jpg", ""});
     if (!file) {
         return nullptr;
     }
     SdlSurface loaded;
     if (IsSvg(*file)) {
-        // Rasterised to fit pixels in the image's own proportions.
-        if (SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb")) {
-            loaded.reset(IMG_LoadSizedSVG_RW(rw, pixels.x, pixels.y));
-            SDL_RWclose(rw);
+        auto sized = [&](int w, int h) {
+            SdlSurface out;
+            if (SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb")) {
+                out.reset(IMG_LoadSizedSVG_RW(rw, w, h));
+                SDL_RWclose(rw);
+            }
+            return out;
+        };
+        if (authored.x <= 0 || authored.y <= 0) {
+            SdlSurface own = sized(0, 0);
+            authored = own ? glm::ivec2(own->w, own->h) : glm::ivec2(0);
+        }
+        if (authored.x > 0 && authored.y > 0) {
+            // Scaled to cover pixels on both sides: scaled to fit, its far edges could fall
+            // inside the last pixels and leave them half clear. The overshoot is cut off below.
+            const glm::vec2 a(authored);
+            const float scale =
+                std::max(static_cast<float>(pixels.x) / a.x, static_cast<float>(pixels.y) / a.y);
+            loaded = sized(static_cast<int>(std::ceil(a.x * scale)),
+                           static_cast<int>(std::ceil(a.y * scale)));
         }
     } else {
         loaded.reset(IMG_Load(file->c_str()));
@@ -58,13 +79,22 @@ SdlSurface ScreenArt::Make(std::string_view path, glm::ivec2 pixels) const {
     if (!argb || (argb->w == pixels.x && argb->h == pixels.y)) {
         return argb;
     }
-    // A widget stretched out of the image's proportions, or a rounding pixel off.
     SdlSurface sized(
         SDL_CreateRGBSurfaceWithFormat(0, pixels.x, pixels.y, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!sized || SDL_SoftStretchLinear(argb.get(), nullptr, sized.get(), nullptr) != 0) {
+    if (!sized) {
         return nullptr;
     }
-    return sized;
+    const glm::ivec2 over = glm::ivec2(argb->w, argb->h) - pixels;
+    if (over.x >= 0 && over.y >= 0 && over.x <= MostCut && over.y <= MostCut) {
+        // A rounding pixel over: cut from the middle, which keeps it sharp.
+        SDL_Rect from{over.x / 2, over.y / 2, pixels.x, pixels.y};
+        SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_NONE);
+        return SDL_BlitSurface(argb.get(), &from, sized.get(), nullptr) == 0 ? std::move(sized)
+                                                                             : nullptr;
+    }
+    // A widget stretched out of the image's proportions, or an image of pixels.
+    return SDL_SoftStretchLinear(argb.get(), nullptr, sized.get(), nullptr) == 0 ? std::move(sized)
+                                                                                 : nullptr;
 }
 
 const ScreenArt::Picture* ScreenArt::Image(std::string_view path, glm::ivec2 pixels,
@@ -82,7 +112,7 @@ const ScreenArt::Picture* ScreenArt::Image(std::string_view path, glm::ivec2 pix
     // Tried once per screen size, also when it fails.
     e.screen = screen;
     e.texture.reset();
-    SdlSurface s = Make(path, pixels);
+    SdlSurface s = Make(path, pixels, e.authored);
     if (s) {
         e.texture.reset(SDL_CreateTextureFromSurface(mRenderer, s.get()));
     }
@@ -92,7 +122,6 @@ const ScreenArt::Picture* ScreenArt::Image(std::string_view path, glm::ivec2 pix
     SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
     e.picture = Picture{e.texture.get(), {s->w, s->h}, Opaque(*s)};
-    ++mMade;
     return &e.picture;
 }
 

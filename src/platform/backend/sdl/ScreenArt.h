@@ -36,22 +36,20 @@ public:
     // usual way, which reports the fault) or pixels is no sensible size.
     const Picture* Image(std::string_view path, glm::ivec2 pixels, glm::ivec2 screen);
 
-    // Pictures made so far, for tests.
-    size_t Made() const { return mMade; }
-
 private:
     struct Entry {
         SdlTexture texture;
         Picture picture;
         glm::ivec2 screen{0};
+        // An SVG's own size, found when it is first made.
+        glm::ivec2 authored{0};
     };
 
-    SdlSurface Make(std::string_view path, glm::ivec2 pixels) const;
+    SdlSurface Make(std::string_view path, glm::ivec2 pixels, glm::ivec2& authored) const;
 
     SDL_Renderer* mRenderer;
     const Resources& mResources;
     std::map<std::string, Entry, std::less<>> mEntries;
-    size_t mMade = 0;
 };
 
 } // namespace platform

@@ -59,7 +59,7 @@ void SdlBackend::RendererFree::operator()(SDL_Renderer* renderer) const {
 }
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options)
-    : mOptions(options), mInput(std::make_unique<SdlInput>()) {}
+    : mOptions(options), mInput(std::make_unique<SdlInput>()), mPacer(options.fpsCap) {}
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
                                                std::string& error) {
@@ -103,8 +103,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
         error = std::string("No renderer can be made: ") + SDL_GetError();
         return nullptr;
     }
-    // The software renderer turns vsync on by itself.
-    SDL_RenderSetVSync(b->Renderer(), options.vsync ? 1 : 0);
+    // Said again: the software renderer turns vsync on by itself, and an SDL_RENDER_VSYNC in
+    // the environment would override the flag.
+    if (SDL_RenderSetVSync(b->Renderer(), options.vsync ? 1 : 0) != 0) {
+        Log::Warning(std::string("Vsync cannot be switched ") + (options.vsync ? "on" : "off") +
+                     ": " + SDL_GetError());
+    }
     SDL_SetRenderDrawBlendMode(b->Renderer(), SDL_BLENDMODE_BLEND);
 
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -121,7 +125,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
         b->mAudio = std::make_unique<SilentAudioDevice>();
     }
     Log::Info("Window " + std::to_string(size.x) + "x" + std::to_string(size.y) + ", renderer " +
-              b->RendererName());
+              b->RendererName() + ", vsync " + (b->VsyncOn() ? "on" : "off") + ", " +
+              (options.fpsCap > 0 ? std::to_string(options.fpsCap) + " fps at most"
+                                  : std::string("no frame cap")));
     return b;
 }
 
@@ -149,6 +155,12 @@ std::string SdlBackend::RendererName() const {
         return info.name;
     }
     return "none";
+}
+
+bool SdlBackend::VsyncOn() const {
+    SDL_RendererInfo info;
+    return mRenderer && SDL_GetRendererInfo(Renderer(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 size_t SdlBackend::LastWorldSprites() const {
@@ -378,35 +390,27 @@ void SdlBackend::EndFrame(Engine& engine) {
     if (mSizeDirty && engine.IsQuitting()) {
         RememberSize(engine);
     }
-    if (mOptions.fpsCap <= 0) {
+    if (mPacer.Cap() <= 0) {
         return;
     }
-    if (mOptions.vsync) {
+    // The software renderer only imitates vsync with a sleep of its own: the cap stays ours.
+    if (VsyncOn() && RendererName() != "software") {
         SDL_DisplayMode mode;
         int display = SDL_GetWindowDisplayIndex(Window());
         if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
-            mode.refresh_rate > 0 && mode.refresh_rate <= mOptions.fpsCap + 1 &&
-            RendererName() != "software") {
-            return; // the display's refresh already holds the cap
+            FramePacer::VsyncHoldsCap(mode.refresh_rate, mPacer.Cap())) {
+            return;
         }
     }
     const uint64_t freq = SDL_GetPerformanceFrequency();
-    const uint64_t period = freq / static_cast<uint64_t>(mOptions.fpsCap);
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (mNextFrameDeadline == 0 || now > mNextFrameDeadline + period) {
-        // The first frame, or after a stall: pace from now rather than rushing to catch up.
-        mNextFrameDeadline = now + period;
-        return;
-    }
-    while (now < mNextFrameDeadline) {
-        double ms =
-            static_cast<double>(mNextFrameDeadline - now) * 1000.0 / static_cast<double>(freq);
+    const uint64_t until = mPacer.WaitUntil(SDL_GetPerformanceCounter(), freq);
+    for (uint64_t now = SDL_GetPerformanceCounter(); now < until;
+         now = SDL_GetPerformanceCounter()) {
+        double ms = static_cast<double>(until - now) * 1000.0 / static_cast<double>(freq);
         if (ms >= 2.0) {
             SDL_Delay(static_cast<Uint32>(ms - 1.0));
         }
-        now = SDL_GetPerformanceCounter();
     }
-    mNextFrameDeadline += period;
 }
 
 bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& path) {

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/sdl/FramePacer.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -30,7 +31,9 @@ struct SdlBackendOptions {
     // store, else 1280x720.
     std::optional<glm::ivec2> windowSize;
     bool fullscreen = false;
-    // Frames per second at most (0: no cap). Vsync paces as well when the display allows it.
+    // Frames per second at most (0: no cap), on every renderer. With vsync the renderer waits for
+    // the display's refresh too, and where that refresh is no faster than the cap it alone
+    // paces the frames.
     int fpsCap = 60;
     bool vsync = true;
     // Where baked sprite atlases may be, tried in order.
@@ -71,6 +74,9 @@ public:
     SDL_Renderer* Renderer() const { return mRenderer.get(); }
     SDL_Window* Window() const { return mWindow.get(); }
     std::string RendererName() const;
+    // Whether the renderer waits for the display's refresh when it presents (as it reports it).
+    bool VsyncOn() const;
+    int FrameCap() const { return mPacer.Cap(); }
     size_t LastDrawCalls() const { return mLastDrawCalls; }
     size_t LastWorldSprites() const;
     // Pixels the software canvas wrote in the last frame (0 on other renderers).
@@ -115,7 +121,7 @@ private:
     bool mSizeDirty = false;
     float mSinceResize = 0.0f;
     uint64_t mLastFrameCounter = 0;
-    uint64_t mNextFrameDeadline = 0;
+    FramePacer mPacer;
     size_t mLastDrawCalls = 0;
 };
 
