@@ -48,6 +48,13 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// The software renderer's frames go to the window as they are: through an OpenGL texture, the
+// default, a 1920x1080 frame costs more to show than to draw (Mesa's llvmpipe under Xvfb).
+// Read when the renderer makes the window's surface.
+void ShowSoftwareFramesAsTheyAre() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 } // namespace
 
 void SdlBackend::WindowFree::operator()(SDL_Window* window) const {
@@ -71,9 +78,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     if (!options.renderDriver.empty()) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
     }
-    if (options.renderDriver == "software") {
-        // Shows the software renderer's frames as they are, not through an OpenGL texture.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Asked for here or in the environment (SDL_RENDER_DRIVER).
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && Lower(driver) == "software") {
+        ShowSoftwareFramesAsTheyAre();
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL video cannot start: ") + SDL_GetError();
@@ -97,6 +105,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     if (!b->mRenderer) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
                      "); drawing in software");
+        ShowSoftwareFramesAsTheyAre();
         b->mRenderer.reset(SDL_CreateRenderer(b->Window(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!b->mRenderer) {
