@@ -422,3 +422,19 @@ TEST(SdlBackend, ScreenBackdropFillsTheFrameSharplyAfterEachResize) {
     ASSERT_TRUE(f.engine->SaveScreenshot(png));
     ExpectNear(f.Pixel(png, 10, 10), {191, 64, 64}, "half red over grey");
 }
+
+TEST(SdlBackend, OpenGlDrawnByTheProcessorIsKnownByItsRendererName) {
+    struct Case {
+        const char* name;
+        bool software;
+    };
+    for (const Case& c : std::vector<Case>{{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                                           {"softpipe", true},
+                                           {"Mesa X11 Software Rasterizer", true},
+                                           {"Google SwiftShader", true},
+                                           {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                                           {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+                                           {"", false}}) {
+        EXPECT_EQ(SdlBackend::IsSoftwareRasterizer(c.name), c.software) << c.name;
+    }
+}

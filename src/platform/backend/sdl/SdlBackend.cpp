@@ -102,6 +102,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     SDL_SetWindowMinimumSize(b->Window(), MinimumWindow.x, MinimumWindow.y);
     Uint32 renderFlags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     b->mRenderer.reset(SDL_CreateRenderer(b->Window(), -1, renderFlags));
+    if (b->mRenderer && !driver && b->RendererName().starts_with("opengl")) {
+        // OpenGL that is itself drawn by the processor (Mesa's llvmpipe on a machine without a
+        // graphics driver, Xvfb) is several times slower than our own software canvas.
+        using GetString = const unsigned char* (*)(unsigned);
+        constexpr unsigned GlRenderer = 0x1F01;
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* gl = getString ? getString(GlRenderer) : nullptr;
+        std::string name = gl ? reinterpret_cast<const char*>(gl) : "";
+        if (IsSoftwareRasterizer(name)) {
+            Log::Info("OpenGL is drawn in software here (" + name +
+                      "); the software renderer is used instead");
+            b->mRenderer.reset();
+            ShowSoftwareFramesAsTheyAre();
+            b->mRenderer.reset(SDL_CreateRenderer(b->Window(), -1, SDL_RENDERER_SOFTWARE));
+        }
+    }
     if (!b->mRenderer) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
                      "); drawing in software");
@@ -156,6 +172,16 @@ SdlBackend::~SdlBackend() {
     mWindow.reset();
     IMG_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+bool SdlBackend::IsSoftwareRasterizer(std::string_view glRenderer) {
+    std::string name = Lower(std::string(glRenderer));
+    for (const char* cpu : {"llvmpipe", "softpipe", "software rasterizer", "swiftshader"}) {
+        if (name.find(cpu) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string SdlBackend::RendererName() const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -38,7 +39,9 @@ struct SdlBackendOptions {
     bool vsync = true;
     // Where baked sprite atlases may be, tried in order.
     std::vector<std::filesystem::path> atlasFolders;
-    // An SDL render driver by name ("software", "opengl"); empty: SDL's choice.
+    // An SDL render driver by name ("software", "opengl"); empty: SDL's choice (as may be
+    // SDL_RENDER_DRIVER), except that OpenGL drawn by the processor gives way to the software
+    // renderer.
     std::string renderDriver;
 };
 
@@ -74,6 +77,9 @@ public:
     SDL_Renderer* Renderer() const { return mRenderer.get(); }
     SDL_Window* Window() const { return mWindow.get(); }
     std::string RendererName() const;
+    // Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that runs on the
+    // processor; such OpenGL is passed over for the software renderer unless asked for.
+    static bool IsSoftwareRasterizer(std::string_view glRenderer);
     // Whether the renderer waits for the display's refresh when it presents (as it reports it).
     bool VsyncOn() const;
     int FrameCap() const { return mPacer.Cap(); }
