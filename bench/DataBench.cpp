@@ -11,7 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameComponents.h"
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/MemoryPreferenceStore.h"

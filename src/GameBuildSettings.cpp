@@ -2,7 +2,11 @@
 
 namespace GameBuildSettings {
 
-std::string_view SaveCode() { return CD_SAVE_CODE; }
-bool IsDebugBuild() { return CD_DEBUG_BUILD != 0; }
+std::string_view SaveCode() {
+    return CD_SAVE_CODE;
+}
+bool IsDebugBuild() {
+    return CD_DEBUG_BUILD != 0;
+}
 
 } // namespace GameBuildSettings

@@ -13,9 +13,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/FrameStateReporters.h"
 #include "app/GameComponents.h"
-#include "app/GameState.h"
-#include "app/GameStatusManager.h"
+#include "core/GameState.h"
+#include "core/GameStatusManager.h"
 #include "platform/Engine.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/log/Log.h"
@@ -25,7 +26,6 @@
 #include "platform/script/ScenarioScript.h"
 #include "tables/DataTableManager.h"
 #include "tables/GameLanguage.h"
-#include "ui/FrameStateReporters.h"
 
 namespace fs = std::filesystem;
 using platform::Log;

@@ -1,17 +1,46 @@
 #include "app/GameComponents.h"
 
-#include "app/GuideManager.h"
+#include <string>
+
+#include "achievements/AchieveManager.h"
+#include "app/LoginScene.h"
+#include "app/MenuScene.h"
 #include "app/PerformanceLog.h"
 #include "app/SDKManager.h"
 #include "app/Starter.h"
+#include "battle/BattleManager.h"
+#include "battle/NPCManager.h"
+#include "core/GuideManager.h"
+#include "frame/AudioDestoryCallBack.h"
+#include "frame/AudioManager.h"
+#include "frame/CameraController.h"
+#include "frame/InputManager.h"
+#include "frame/ScenesManager.h"
 #include "platform/object/ComponentFactory.h"
 #include "profile/CurrencyManager.h"
 #include "profile/DataCenter.h"
 #include "profile/LocalMethod.h"
+#include "skills/ParticleManager.h"
+#include "skills/SkillManager.h"
 #include "tables/DataTableManager.h"
-#include "ui/RegisterFrameComponents.h"
+#include "ui/InOutAnimation.h"
+#include "ui/LoadingAnimation.h"
+#include "ui/PlaneAnimation.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanelBackground.h"
+#include "ui/UIPanelLabelTip.h"
+#include "ui/UIPanelLoading.h"
+#include "ui/UIPanelLoginBackground.h"
+#include "ui/UIPanelMessage.h"
+#include "ui/panels/AdsHelper.h"
+#include "ui/panels/UIPanelBattle.h"
+#include "ui/panels/UIPanelBattleMap.h"
+#include "ui/panels/UIPanelMonsterUpgrade.h"
+#include "ui/panels/UIPanelShop.h"
+#include "ui/panels/UIPanelWish.h"
 
 void RegisterGameComponents(platform::ComponentFactory& factory) {
+    // Boot, registry and the managers of "GlobalScripts".
     factory.Register<Starter>("Starter");
     factory.Register<GuideManager>("GuideManager");
     factory.Register<PerformanceLog>("PerformanceLog");
@@ -20,5 +49,35 @@ void RegisterGameComponents(platform::ComponentFactory& factory) {
     factory.Register<DataCenter>("DataCenter");
     factory.Register<CurrencyManager>("CurrencyManager");
     factory.Register<LocalMethod>("LocalMethod");
-    RegisterFrameComponents(factory);
+    factory.Register<ScenesManager>("ScenesManager");
+    factory.Register<InputManager>("InputManager");
+    factory.Register<CameraController>("CameraController");
+    factory.Register<AudioManager>("AudioManager");
+    factory.Register<BattleManager>("BattleManager");
+    factory.Register<NPCManager>("NPCManager");
+    factory.Register<SkillManager>("SkillManager");
+    factory.Register<ParticleManager>("ParticleManager");
+    factory.Register<AchieveManager>("AchieveManager");
+    factory.Register<AdsHelper>("AdsHelper");
+
+    // Scene components.
+    factory.Register<LoginScene>("LoginScene");
+    factory.Register<MenuScene>("MenuScene");
+    factory.Register<AudioDestoryCallBack>("AudioDestoryCallBack");
+
+    // The interface frame and the panels.
+    factory.Register<UIManager>("UIManager");
+    factory.Register<PlaneAnimation>("PlaneAnimation");
+    factory.Register<InOutAnimation>("InOutAnimation");
+    factory.Register<LoadingAnimation>("LoadingAnimation");
+    factory.Register<UIPanelLabelTip>("UIPanelLabelTip");
+    factory.Register<UIPanelLoading>("UIPanelLoading");
+    factory.Register<UIPanelBackground>("UIPanelBackground");
+    factory.Register<UIPanelLoginBackground>("UIPanelLoginBackground");
+    factory.Register<UIPanelMessage>("UIPanelMessage");
+    factory.Register<UIPanelBattle>(std::string(UIPanelBattle::ClassWindowName));
+    factory.Register<UIPanelBattleMap>(std::string(UIPanelBattleMap::ClassWindowName));
+    factory.Register<UIPanelMonsterUpgrade>(std::string(UIPanelMonsterUpgrade::ClassWindowName));
+    factory.Register<UIPanelShop>(std::string(UIPanelShop::ClassWindowName));
+    factory.Register<UIPanelWish>(std::string(UIPanelWish::ClassWindowName));
 }

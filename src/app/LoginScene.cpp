@@ -1,7 +1,7 @@
 #include "app/LoginScene.h"
 
-#include "app/AudioManager.h"
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "frame/AudioManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelLoginBackground.h"
 

@@ -1,6 +1,6 @@
 #include "app/MenuScene.h"
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "ui/UIManager.h"
 
 void MenuScene::Awake() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/log/Log.h"
 #include "platform/services/Guid.h"
 #include "profile/DataCenter.h"

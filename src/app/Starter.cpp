@@ -1,13 +1,14 @@
 #include "app/Starter.h"
 
-#include "app/GameStatusManager.h"
-#include "app/Globals.h"
+#include "app/GlobalsBoot.h"
+#include "core/GameStatusManager.h"
+#include "core/Globals.h"
 #include "platform/Engine.h"
 
 void Starter::Awake() {
     GetEngine().SetRunInBackground(true);
     GetEngine().SetScreenSleep(false);
-    Globals::Instance().Awake(GetEngine());
+    GlobalsBoot::Awake(GetEngine());
     GetGameObject().DontDestroyOnLoad();
 }
 

@@ -4,13 +4,14 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/services/DateTime.h"
 #include "profile/DataCenter.h"
-#include "profile/LocalMethod.h"
 #include "tables/CastleUpgradeConfig.h"
 #include "tables/ConfigRow.h"
 #include "tables/DataTableManager.h"
@@ -76,9 +77,7 @@ void CurrencyManager::Initialize() {
     if (data->DataHasKey(GameDefines::Power)) {
         RefreshMaxPower();
         _power = ReadBalance(*data, GameDefines::Power);
-        if (LocalMethod* local = Globals::Resolve(Globals::Instance().MLocalMethod, *this)) {
-            _power = local->CalculatePower();
-        }
+        _power = AddRegeneratedPower();
     } else {
         const GameGlobalStruct* global = GlobalRecord(*this);
         _maxPower = global ? global->power : 0;
@@ -172,6 +171,39 @@ void CurrencyManager::AddPower(int number) {
             data->SetDataString(GameDefines::PowerTime, GetEngine().GetClock().Now().ToText());
         }
     }
+}
+
+int CurrencyManager::AddRegeneratedPower() {
+    DataCenter* data = Data();
+    DataTableManager* tables = Globals::Resolve(Globals::Instance().MDataTableManager, *this);
+    if (!data || !tables) {
+        platform::Log::Error("LocalMethod: the energy cannot be regenerated without the currency, "
+                             "profile and table managers");
+        return _power;
+    }
+    const platform::DateTime now = GetEngine().GetClock().Now();
+    std::optional<platform::DateTime> since;
+    if (data->DataHasKey(GameDefines::PowerTime)) {
+        since = platform::DateTime::Parse(data->GetDataString(GameDefines::PowerTime));
+    }
+    if (!since) {
+        // Without a readable start the clock restarts now rather than never regenerating.
+        platform::Log::Error(
+            "LocalMethod: \"powertime\" is missing or unreadable; it restarts now");
+        data->SetDataString(GameDefines::PowerTime, now.ToText());
+        return _power;
+    }
+    int64_t minutes = now.MinutesSince(*since);
+    if (minutes > 0) {
+        const GameGlobalStruct* global = tables->GetGameGlobalConfig(1);
+        if (!global) {
+            platform::Log::Error("LocalMethod: no global settings record 1");
+            return _power;
+        }
+        int64_t amount = static_cast<int64_t>(global->recoveryPerMin) * minutes / 3;
+        AddPower(Clamp(amount));
+    }
+    return _power;
 }
 
 bool CurrencyManager::ReducePower(int number) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "achievements/AchieveEventPublisher.h"
+#include "core/AchieveEventPublisher.h"
 #include "platform/object/Component.h"
 
 class DataCenter;
@@ -34,6 +34,10 @@ public:
     // the regeneration clock.
     void AddPower(int number);
     bool ReducePower(int number);
+    // The energy regeneration behind LocalMethod::CalculatePower: adds the global record's
+    // recoveryPerMin per three whole minutes since "powertime" and answers the energy. It sits
+    // beside the balance it changes so that restoring the balances needs no LocalMethod.
+    int AddRegeneratedPower();
 
 private:
     DataCenter* Data() const;

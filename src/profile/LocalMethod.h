@@ -11,8 +11,8 @@ public:
 
     void Update() override;
 
-    // Adds the energy regenerated since "powertime" and answers the energy. A debug build
-    // answers 100 and changes nothing.
+    // Adds the energy regenerated since "powertime" (CurrencyManager::AddRegeneratedPower) and
+    // answers the energy. A debug build answers 100 and changes nothing.
     int CalculatePower();
 
 private:

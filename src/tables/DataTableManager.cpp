@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/object/Settings.h"
 #include "tables/AchieveConfig.h"
 #include "tables/ArmorTypeConfig.h"
 #include "tables/CastleUpgradeConfig.h"
@@ -17,6 +18,7 @@
 #include "tables/SignInConfig.h"
 #include "tables/SkillConfig.h"
 #include "tables/StageConfig.h"
+#include "tables/TableReferences.h"
 #include "tables/TipsConfig.h"
 #include "tables/UIAnimationConfig.h"
 #include "tables/WishConfig.h"
@@ -38,8 +40,16 @@ SystemConfig& DataTableManager::Registry() {
     return mSystemConfig;
 }
 
+void DataTableManager::Configure(const platform::Settings& settings) {
+    mCheckReferences = settings.GetBool("checkReferences", false);
+}
+
 void DataTableManager::Awake() {
-    if (!Registry().Initialize()) {
+    bool loaded = Registry().Initialize();
+    if (mCheckReferences) {
+        TableReferences::Check(Registry(), TableReferences::FromEngine(GetEngine()));
+    }
+    if (!loaded) {
         return;
     }
     if (const GameGlobalStruct* global = GetGameGlobalConfig(1)) {

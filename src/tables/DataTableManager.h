@@ -24,6 +24,9 @@ struct WishStruct;
 // manager's creation step) loads its table on demand. Lookups answer nullptr for an absent id.
 class DataTableManager : public platform::Component {
 public:
+    // checkReferences="true" (the shipped start scene sets it): once the tables have loaded, every
+    // name they give to other content is checked and each broken one logged (TableReferences).
+    void Configure(const platform::Settings& settings) override;
     void Awake() override;
 
     // The table object, for callers that scan a whole table.
@@ -62,4 +65,5 @@ public:
 private:
     SystemConfig mSystemConfig;
     bool mResourcesSet = false;
+    bool mCheckReferences = false;
 };

@@ -1,38 +1,11 @@
 #include "ui/UICommon.h"
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UILabel.h"
 #include "tables/DataTableManager.h"
 #include "ui/UIManager.h"
-
-// The panels with currency displays join the refresh as their classes are written.
-#if __has_include("ui/UIPanelWish.h")
-#include "ui/UIPanelWish.h"
-#define CD_HAS_PANEL_WISH 1
-#endif
-#if __has_include("ui/UIPanelBattleMap.h")
-#include "ui/UIPanelBattleMap.h"
-#define CD_HAS_PANEL_BATTLE_MAP 1
-#endif
-#if __has_include("ui/UIPanelMonsterUpgrade.h")
-#include "ui/UIPanelMonsterUpgrade.h"
-#define CD_HAS_PANEL_MONSTER_UPGRADE 1
-#endif
-#if __has_include("ui/UIPanelShop.h")
-#include "ui/UIPanelShop.h"
-#define CD_HAS_PANEL_SHOP 1
-#endif
-
-namespace {
-
-// A registered panel of a class; none when absent (nothing is built).
-template <class T> T* Registered(UIManager* ui) {
-    return ui ? dynamic_cast<T*>(ui->FindUIPanel(T::ClassWindowName)) : nullptr;
-}
-
-} // namespace
 
 platform::GameObject* UICommon::CreateEmptyObj() {
     platform::Engine* engine = Globals::Instance().GetEngine();
@@ -94,25 +67,14 @@ std::string UICommon::ReplaceEnter(std::string_view temp) {
 }
 
 void UICommon::RefreshCurrency() {
-    [[maybe_unused]] UIManager* ui = Globals::Instance().MUIManager.Get();
-#ifdef CD_HAS_PANEL_WISH
-    if (auto* p = Registered<UIPanelWish>(ui)) {
-        p->RefreshCurrency();
+    UIManager* ui = Globals::Instance().MUIManager.Get();
+    if (!ui) {
+        return;
     }
-#endif
-#ifdef CD_HAS_PANEL_BATTLE_MAP
-    if (auto* p = Registered<UIPanelBattleMap>(ui)) {
-        p->RefreshText();
+    // By name, looked up again each time: a refresh may close a panel.
+    for (const std::string& name : ui->RegisteredNames()) {
+        if (UIWindow* panel = ui->FindUIPanel(name)) {
+            panel->OnCurrencyChanged();
+        }
     }
-#endif
-#ifdef CD_HAS_PANEL_MONSTER_UPGRADE
-    if (auto* p = Registered<UIPanelMonsterUpgrade>(ui)) {
-        p->RefreshText();
-    }
-#endif
-#ifdef CD_HAS_PANEL_SHOP
-    if (auto* p = Registered<UIPanelShop>(ui)) {
-        p->RefreshTextInfo();
-    }
-#endif
 }

@@ -28,7 +28,7 @@ public:
     // becomes empty.
     static std::string ReplaceEnter(std::string_view temp);
 
-    // Refreshes the currency displays of the wish, map, monster-upgrade and shop panels that
-    // are registered; builds none.
+    // Refreshes the currency displays of the registered panels (the wish, map, monster-upgrade
+    // and shop panels show balances); builds none.
     static void RefreshCurrency();
 };

@@ -1,6 +1,6 @@
 #include "ui/UIPanelBackground.h"
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "tables/DataTableManager.h"
 
 void UIPanelBackground::Init() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/Engine.h"
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UILabel.h"

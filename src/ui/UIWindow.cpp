@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/Engine.h"
 #include "platform/ui/UIAnchor.h"
 #include "tables/UIAnimationConfig.h"

@@ -56,6 +56,10 @@ public:
     // Shows or hides the four layout parts together; state is not used.
     virtual void HideWindow(bool hide, int state);
 
+    // The balances changed (UICommon::RefreshCurrency): a panel that shows them rewrites its
+    // labels.
+    virtual void OnCurrencyChanged() {}
+
     // Attaches the open animation of a record (none, or an empty type: no animation).
     void CreateAnimation(const UIAnimationStruct* us);
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "app/GameComponents.h"
-#include "app/GameStatusManager.h"
-#include "app/Globals.h"
-#include "app/GuideManager.h"
 #include "app/Starter.h"
+#include "core/GameStatusManager.h"
+#include "core/Globals.h"
+#include "core/GuideManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "profile/CurrencyManager.h"
@@ -78,6 +78,10 @@ TEST_F(BootTest, StartSceneFillsTheRegistryAndRequestsTheLoginScene) {
         LogCapture boot;
         ASSERT_TRUE(fx.engine.GetScenes().LoadScene("SceneStart"));
         hasScenesManager = !boot.Contains("global script does not have MScenesManager");
+        if (hasScenesManager) {
+            // The shipped start scene carries every manager.
+            EXPECT_FALSE(boot.Contains("global script does not have"));
+        }
     }
     EXPECT_EQ(fx.engine.GetScenes().ActiveSceneIndex(), 0);
     EXPECT_TRUE(fx.engine.RunsInBackground());

@@ -4,15 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/GameComponents.h"
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/object/ComponentFactory.h"
 #include "tables/AchieveConfig.h"
 #include "tables/ArmorTypeConfig.h"
 #include "tables/CastleUpgradeConfig.h"
@@ -27,6 +31,7 @@
 #include "tables/SignInConfig.h"
 #include "tables/SkillConfig.h"
 #include "tables/StageConfig.h"
+#include "tables/TableReferences.h"
 #include "tables/TipsConfig.h"
 #include "tables/UIAnimationConfig.h"
 #include "tables/WishConfig.h"
@@ -593,3 +598,38 @@ TEST_F(ShippedTablesTest, EveryNamedWordExistsInAllThreeLanguages) {
 }
 
 } // namespace
+
+namespace {
+
+// The names tools/check-content.pending lists as not built yet, as "KIND NAME".
+std::set<std::string> PendingNames() {
+    std::set<std::string> names;
+    std::ifstream in(CD_CONTENT_PENDING);
+    EXPECT_TRUE(in) << CD_CONTENT_PENDING;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string kind, name;
+        if (words >> kind >> name) {
+            names.insert(kind + " " + name);
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+TEST_F(ShippedTablesTest, EveryNameTheTablesGiveExistsOrIsListedAsNotBuiltYet) {
+    RegisterGameComponents(engine.GetFactory());
+    const std::set<std::string> pending = PendingNames();
+    for (const BrokenReference& b :
+         TableReferences::Find(tables->Registry(), TableReferences::FromEngine(engine))) {
+        EXPECT_TRUE(pending.count(b.kind + " " + b.name)) << b.Message();
+    }
+    // The checker of the content files does not know classes: a class built since is found here.
+    for (const std::string& entry : pending) {
+        if (entry.rfind("class ", 0) == 0) {
+            EXPECT_FALSE(engine.GetFactory().Has(entry.substr(6)))
+                << "built now, remove it from check-content.pending: " << entry;
+        }
+    }
+}

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/EventManager.h"
+#include "core/EventManager.h"
 #include "platform/log/Log.h"
 #include "profile/CurrencyManager.h"
 #include "profile/DataCenter.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "tables/MathEvaluate.h"

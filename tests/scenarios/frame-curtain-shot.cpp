@@ -13,17 +13,17 @@
 #include <memory>
 #include <string>
 
+#include "app/FrameStateReporters.h"
 #include "app/GameComponents.h"
-#include "app/GameStatusManager.h"
-#include "app/Globals.h"
-#include "app/ScenesManager.h"
+#include "core/GameStatusManager.h"
+#include "core/Globals.h"
+#include "frame/ScenesManager.h"
 #include "platform/Engine.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/script/ScenarioRunner.h"
-#include "ui/FrameStateReporters.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelLoading.h"
 

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tables/TableFixtures.h"
+
 #include "platform/log/Log.h"
 
 namespace {
 
-const char* const Header = "h0\th1\th2\th3\th4\th5\th6\th7\th8\th9\r\n";
-const char* const Row = "7\t1.25\t2.25\t100003\t100004\t100005\t100006\t100007\t100008\t100009\r\n";
-const char* const LaterRow =
-    "7\t1.75\t2.75\t100004\t100005\t100006\t100007\t100008\t100009\t100010\r\n";
+using namespace GameGlobalFixture;
 
 TEST(GameGlobalConfig, ReadsEveryColumnInFileOrder) {
     GameGlobalConfig table;
@@ -28,22 +27,6 @@ TEST(GameGlobalConfig, ReadsEveryColumnInFileOrder) {
     EXPECT_EQ(r->mediumLevel, 100007);
     EXPECT_EQ(r->hardLevel, 100008);
     EXPECT_EQ(r->hardReduceBloodPersecond, 100009);
-}
-
-TEST(GameGlobalConfig, DuplicateKeyKeepsTheFirstRecordAndSaysSo) {
-    GameGlobalConfig table;
-    platform::LogCapture log;
-    table.Load(std::string(Header) + Row + LaterRow);
-    ASSERT_EQ(table.Count(), 1u);
-    EXPECT_EQ(table.Find(7)->gameSpeed, 1.25f);
-    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "------GameGLobal Error :7"));
-}
-
-TEST(GameGlobalConfig, HeaderOnlyFindsNothing) {
-    GameGlobalConfig table;
-    table.Load(Header);
-    EXPECT_EQ(table.Count(), 0u);
-    EXPECT_EQ(table.Find(7), nullptr);
 }
 
 } // namespace

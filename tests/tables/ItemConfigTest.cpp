@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tables/TableFixtures.h"
+
 #include "platform/log/Log.h"
 
 namespace {
 
-const char* const Header = "h0\th1\th2\th3\th4\th5\r\n";
-const char* const Row = "7\titemName 1\t12\t100003\t4.25\t100005\r\n";
-const char* const LaterRow = "7\titemName 1 later\t13\t100004\t4.75\t100006\r\n";
+using namespace ItemFixture;
 
 TEST(ItemConfig, ReadsEveryColumnInFileOrder) {
     ItemConfig table;
@@ -23,22 +23,6 @@ TEST(ItemConfig, ReadsEveryColumnInFileOrder) {
     EXPECT_EQ(r->costDiamond, 100003);
     EXPECT_EQ(r->attack, 4.25f);
     EXPECT_EQ(r->addMoney, 100005);
-}
-
-TEST(ItemConfig, DuplicateKeyKeepsTheFirstRecordAndSaysSo) {
-    ItemConfig table;
-    platform::LogCapture log;
-    table.Load(std::string(Header) + Row + LaterRow);
-    ASSERT_EQ(table.Count(), 1u);
-    EXPECT_EQ(table.Find(7)->itemName, "itemName 1");
-    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "------Item Error :7"));
-}
-
-TEST(ItemConfig, HeaderOnlyFindsNothing) {
-    ItemConfig table;
-    table.Load(Header);
-    EXPECT_EQ(table.Count(), 0u);
-    EXPECT_EQ(table.Find(7), nullptr);
 }
 
 TEST(ItemConfig, CooldownCellMustBeAWholeNumber) {

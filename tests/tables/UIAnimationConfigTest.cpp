@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tables/TableFixtures.h"
+
 #include "platform/log/Log.h"
 
 namespace {
 
-const char* const Header = "h0\th1\th2\th3\th4\th5\th6\th7\th8\th9\th10\th11\th12\r\n";
-const char* const Row =
-    "PanelA\tanimationType "
-    "1\t2.25\t3.25\t4.25\t5.25\t6.25\t7.25\t8.25\t9.25\t10.25\t11.25\t12.25\r\n";
-const char* const LaterRow =
-    "PanelA\tanimationType 1 "
-    "later\t2.75\t3.75\t4.75\t5.75\t6.75\t7.75\t8.75\t9.75\t10.75\t11.75\t12.75\r\n";
+using namespace UIAnimationFixture;
 
 TEST(UIAnimationConfig, ReadsEveryColumnInFileOrder) {
     UIAnimationConfig table;
@@ -34,22 +30,6 @@ TEST(UIAnimationConfig, ReadsEveryColumnInFileOrder) {
     EXPECT_EQ(r->endScaleX, 10.25f);
     EXPECT_EQ(r->endScaleY, 11.25f);
     EXPECT_EQ(r->endScaleZ, 12.25f);
-}
-
-TEST(UIAnimationConfig, DuplicateKeyKeepsTheFirstRecordAndSaysSo) {
-    UIAnimationConfig table;
-    platform::LogCapture log;
-    table.Load(std::string(Header) + Row + LaterRow);
-    ASSERT_EQ(table.Count(), 1u);
-    EXPECT_EQ(table.Find("PanelA")->animationType, "animationType 1");
-    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "------UIAnimation Error :PanelA"));
-}
-
-TEST(UIAnimationConfig, HeaderOnlyFindsNothing) {
-    UIAnimationConfig table;
-    table.Load(Header);
-    EXPECT_EQ(table.Count(), 0u);
-    EXPECT_EQ(table.Find("PanelA"), nullptr);
 }
 
 } // namespace

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tables/TableFixtures.h"
+
 #include "platform/log/Log.h"
 
 namespace {
 
-const char* const Header = "h0\th1\th2\th3\r\n";
-const char* const Row = "7\twordTextCN 1\twordTextEN 2\twordTextJP 3\r\n";
-const char* const LaterRow = "7\twordTextCN 1 later\twordTextEN 2 later\twordTextJP 3 later\r\n";
+using namespace WordFixture;
 
 TEST(WordConfig, ReadsEveryColumnInFileOrder) {
     WordConfig table;
@@ -21,22 +21,6 @@ TEST(WordConfig, ReadsEveryColumnInFileOrder) {
     EXPECT_EQ(r->wordTextCN, "wordTextCN 1");
     EXPECT_EQ(r->wordTextEN, "wordTextEN 2");
     EXPECT_EQ(r->wordTextJP, "wordTextJP 3");
-}
-
-TEST(WordConfig, DuplicateKeyKeepsTheFirstRecordAndSaysSo) {
-    WordConfig table;
-    platform::LogCapture log;
-    table.Load(std::string(Header) + Row + LaterRow);
-    ASSERT_EQ(table.Count(), 1u);
-    EXPECT_EQ(table.Find(7)->wordTextCN, "wordTextCN 1");
-    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "------WordConfig Error :7"));
-}
-
-TEST(WordConfig, HeaderOnlyFindsNothing) {
-    WordConfig table;
-    table.Load(Header);
-    EXPECT_EQ(table.Count(), 0u);
-    EXPECT_EQ(table.Find(7), nullptr);
 }
 
 TEST(WordConfig, WordByIdServesTheThreeLanguagesAndNothingElse) {

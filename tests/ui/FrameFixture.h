@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AudioManager.h"
-#include "app/CameraController.h"
 #include "app/GameComponents.h"
-#include "app/GameStatusManager.h"
-#include "app/Globals.h"
-#include "app/InputManager.h"
-#include "app/ScenesManager.h"
+#include "core/GameStatusManager.h"
+#include "core/Globals.h"
+#include "frame/AudioManager.h"
+#include "frame/CameraController.h"
+#include "frame/InputManager.h"
+#include "frame/ScenesManager.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"

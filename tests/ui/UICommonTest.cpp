@@ -6,6 +6,8 @@
 #include "platform/log/Log.h"
 #include "platform/ui/UILabel.h"
 #include "ui/UICommon.h"
+#include "ui/UIManager.h"
+#include "ui/UIWindow.h"
 
 namespace {
 
@@ -36,9 +38,27 @@ TEST(UICommonReplaceEnter, EscapedBreaksAndTableQuotes) {
     }
 }
 
+// A panel that shows balances, and one that does not.
+class BalancePanel : public UIWindow {
+public:
+    BalancePanel() : UIWindow("UIPanelTestBalance") {}
+    void OnCurrencyChanged() override { ++refreshes; }
+    int refreshes = 0;
+};
+class PlainPanel : public UIWindow {
+public:
+    PlainPanel() : UIWindow("UIPanelTestPlain") {}
+};
+
 class UICommonTest : public ::testing::Test {
 protected:
     UICommonTest() {
+        fx.engine.GetFactory().Register<BalancePanel>("BalancePanel");
+        fx.engine.GetFactory().Register<PlainPanel>("PlainPanel");
+        fx.AddTemplate("UIPanel/UIPanelTestBalance",
+                       R"(<object name="UIPanelTestBalance"><BalancePanel/></object>)");
+        fx.AddTemplate("UIPanel/UIPanelTestPlain",
+                       R"(<object name="UIPanelTestPlain"><PlainPanel/></object>)");
         fx.AddTemplate("EmptyGameObject", R"(<object name="EmptyGameObject"/>)");
         fx.Boot();
     }
@@ -82,6 +102,16 @@ TEST_F(UICommonTest, RefreshCurrencyWithNoPanelOpenBuildsNone) {
     EXPECT_EQ(fx.ui->AnchorParent()->GetChildCount(), 0u);
     EXPECT_TRUE(fx.ui->RegisteredNames().empty());
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
+}
+
+TEST_F(UICommonTest, RefreshCurrencyReachesEveryRegisteredPanelOnce) {
+    auto* balance = dynamic_cast<BalancePanel*>(fx.ui->GetUIPanel("UIPanelTestBalance"));
+    ASSERT_NE(balance, nullptr);
+    ASSERT_NE(fx.ui->GetUIPanel("UIPanelTestPlain"), nullptr);
+    // Hidden panels keep their labels current too.
+    balance->HideWindow(false);
+    UICommon::RefreshCurrency();
+    EXPECT_EQ(balance->refreshes, 1);
 }
 
 } // namespace

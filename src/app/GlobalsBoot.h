@@ -1,0 +1,16 @@
+#pragma once
+
+namespace platform {
+class Engine;
+}
+
+// Fills the registry Globals at boot. It names every manager type, so it lives in the
+// composition root; the registry itself only forward-declares them. Starter calls it.
+class GlobalsBoot {
+public:
+    // Finds "GlobalScripts" and stores each manager component in its registry field, logging
+    // "global script does not have " + field for each one missing; then Initialize().
+    static void Awake(platform::Engine& engine);
+    // Starts the change to the login scene and sets GAME_STATE_LOGIN.
+    static void Initialize();
+};

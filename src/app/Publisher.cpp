@@ -1,9 +1,0 @@
-#include "app/Publisher.h"
-
-#include <string>
-
-#include "app/EventManager.h"
-
-void Publisher::Notify(std::string_view name, const EventArgs& args) const {
-    EventManager::Notify(std::string(Name()) + ":" + std::string(name), args);
-}

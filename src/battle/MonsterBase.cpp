@@ -1,0 +1,3 @@
+#include "battle/MonsterBase.h"
+
+void MonsterBase::OnDestroy() {}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+// The battle control panel as the folders below the panels see it. The panel (UIPanelBattle, in
+// ui/panels) summons through the battle controller, so the battle, its units, skills and items
+// and the battle camera cannot include it; they find the registered panel by this name through
+// UIManager::FindUIPanel, take this interface with dynamic_cast and do nothing without it.
+class IUIPanelBattle {
+public:
+    static constexpr std::string_view ClassWindowName = "UIPanelBattle";
+
+    // Adds number to the battle money, capped at the stage's limit; isInit first sets it to 0.
+    // The battle controller's income, the bounties of dying enemies, thefts and items pay here.
+    virtual void UpdateMoney(float number, bool isInit) = 0;
+    // Swaps the two groups of unit slots; the battle camera calls it on a vertical swipe.
+    virtual void ChangePanel() = 0;
+
+protected:
+    ~IUIPanelBattle() = default;
+};
