@@ -4,7 +4,8 @@
 //   stage's sky, landscape and road. Half the units are turned 180 degrees about y as the
 //   enemy's are; every one runs a walk cycle of the shipped art. The goal is 60 fps with 300.
 // - DrawLogin: the login scene's backdrop, its sky and landscape as interface textures that
-//   cover the screen in their own proportions. The goal is 60 fps.
+//   cover the screen in their own proportions; dimmed: with the dark sliced veil that a panel's
+//   background spreads over the whole screen at alpha 0.7. The goal is 60 fps.
 // The fps counter is frames per second of the whole frame loop.
 //
 // It needs a display; without one, run it under Xvfb with a screen as large as the largest case:
@@ -27,6 +28,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
 
 namespace {
@@ -138,6 +140,15 @@ void DrawLogin(benchmark::State& state) {
         t->SetSize({1280.0f, 720.0f});
         t->SetDepth(depth++);
     }
+    if (state.range(2)) {
+        GameObject* veil = engine->CreateObject("Background", root);
+        auto* sprite = veil->AddComponent<UISprite>();
+        sprite->SetSpriteName("PanelDark");
+        sprite->SetType(UISpriteType::Sliced);
+        sprite->SetSize({2400.0f, 720.0f});
+        sprite->SetAlpha(0.7f);
+        sprite->SetDepth(depth++);
+    }
     Run(state, *engine, *sdl);
 }
 
@@ -151,10 +162,12 @@ BENCHMARK(DrawBattle)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(DrawLogin)
-    ->ArgNames({"w", "h"})
-    ->Args({1280, 720})
-    ->Args({1282, 721})
-    ->Args({1920, 1080})
+    ->ArgNames({"w", "h", "dimmed"})
+    ->Args({1280, 720, 0})
+    ->Args({1282, 721, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

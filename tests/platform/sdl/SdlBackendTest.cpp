@@ -423,6 +423,51 @@ TEST(SdlBackend, ScreenBackdropFillsTheFrameSharplyAfterEachResize) {
     ExpectNear(f.Pixel(png, 10, 10), {191, 64, 64}, "half red over grey");
 }
 
+// A sliced sprite stretched over the whole screen (a panel's veil) is drawn from one picture
+// made at each window size: its rim lies along the screen's edges and its middle is whole.
+TEST(SdlBackend, ScreenSpriteKeepsItsRimAtTheEdgesAfterEachResize) {
+    Fixture f;
+    ASSERT_TRUE(f.engine);
+    f.AddCamera();
+    GameObject* root = f.engine->CreateObject("UIRoot");
+    root->AddComponent<UIRoot>();
+    GameObject* veil = f.engine->CreateObject("Veil", root);
+    veil->AddComponent<UIAnchor>()->SetRelativeSize({1.0f, 1.0f});
+    auto* sprite = veil->AddComponent<UISprite>();
+    sprite->SetSpriteName("Frame");
+    sprite->SetType(UISpriteType::Sliced);
+    sprite->SetSize({1280.0f, 720.0f});
+    const glm::ivec3 rim{32, 32, 32};
+    const glm::ivec3 middle{224, 224, 224};
+    for (glm::ivec2 size : {glm::ivec2(640, 360), glm::ivec2(960, 540), glm::ivec2(700, 500)}) {
+        SDL_SetWindowSize(f.backend->Window(), size.x, size.y);
+        for (int i = 0; i < 100 && f.engine->GetScreen().width != size.x; ++i) {
+            f.engine->RunFrame();
+        }
+        ASSERT_EQ(f.engine->GetScreen().width, size.x);
+        f.engine->RunFrame();
+        std::string png = (f.dir.Path() / "shot.png").string();
+        ASSERT_TRUE(f.engine->SaveScreenshot(png));
+        const int w = size.x;
+        const int h = size.y;
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        // The rim is 4 image pixels, drawn at the screen's pixels per design pixel.
+        ExpectNear(f.Pixel(png, 0, h / 2), rim, "left rim");
+        ExpectNear(f.Pixel(png, w - 1, h / 2), rim, "right rim");
+        ExpectNear(f.Pixel(png, w / 2, 0), rim, "top rim");
+        ExpectNear(f.Pixel(png, w / 2, h - 1), rim, "bottom rim");
+        ExpectNear(f.Pixel(png, w / 2, h / 2), middle, "middle");
+        ExpectNear(f.Pixel(png, 8, 8), middle, "inside the corner slice");
+        ExpectNear(f.Pixel(png, w - 9, h - 9), middle, "inside the far corner slice");
+    }
+    // Half transparent, it lets the grey ground through.
+    sprite->SetAlpha(0.5f);
+    f.engine->RunFrame();
+    std::string png = (f.dir.Path() / "half.png").string();
+    ASSERT_TRUE(f.engine->SaveScreenshot(png));
+    ExpectNear(f.Pixel(png, 350, 250), {176, 176, 176}, "half light over grey");
+}
+
 TEST(SdlBackend, OpenGlDrawnByTheProcessorIsKnownByItsRendererName) {
     struct Case {
         const char* name;

@@ -347,6 +347,9 @@ void SceneDrawer::DrawSprite(Engine& engine, SpriteBatch& batch, const UIDrawIte
     if (!region) {
         return;
     }
+    if (DrawScreenSprite(engine, batch, item, *info, *region)) {
+        return;
+    }
     auto corners = ToSdl(item.corners, static_cast<float>(engine.GetScreen().height));
     SDL_Color color = ToColor(item.color);
     switch (sprite.GetType()) {
@@ -425,21 +428,64 @@ bool SceneDrawer::DrawScreenTexture(Engine& engine, SpriteBatch& batch, const UI
     if (!picture) {
         return false;
     }
-    const glm::vec4 r = *cover;
+    DrawPicture(batch, *picture, *cover, item.color, texture.GetShader() == "lit");
+    return true;
+}
+
+bool SceneDrawer::DrawScreenSprite(Engine& engine, SpriteBatch& batch, const UIDrawItem& item,
+                                   const SpriteInfo& info, const TextureRegion& region) {
+    auto& sprite = static_cast<UISprite&>(*item.widget);
+    const bool sliced = sprite.GetType() == UISpriteType::Sliced;
+    if (!mArt || (!sliced && sprite.GetType() != UISpriteType::Simple)) {
+        return false;
+    }
+    const Screen& s = engine.GetScreen();
+    const glm::ivec2 screen{s.width, s.height};
+    auto cover = ScreenCover(ToSdl(item.corners, static_cast<float>(s.height)), screen);
+    if (!cover) {
+        return false;
+    }
+    const glm::ivec2 pixels{cover->z - cover->x, cover->w - cover->y};
+    const glm::vec2 size(pixels);
+    // Drawn as it is, white and whole: the widget's colour and alpha tint the picture.
+    const std::array<glm::vec2, 4> whole{glm::vec2{0.0f, size.y}, glm::vec2{0.0f, 0.0f},
+                                         glm::vec2{size.x, 0.0f}, size};
+    const SDL_Color white{255, 255, 255, 255};
+    const glm::vec2 borderScale = glm::abs(item.scale);
+    const std::string key = sprite.GetSpriteName() + (sliced ? " sliced" : " simple");
+    const ScreenArt::Picture* picture = mArt->Drawn(key, pixels, screen, batch, [&] {
+        if (!sliced) {
+            EmitPiece(batch, region, SDL_BLENDMODE_NONE, whole, QuadPiece{}, white);
+            return;
+        }
+        for (const QuadPiece& p :
+             QuadGeometry::Sliced(region.size, info.border, size, borderScale)) {
+            EmitPiece(batch, region, SDL_BLENDMODE_NONE, whole, p, white);
+        }
+    });
+    if (!picture) {
+        return false;
+    }
+    DrawPicture(batch, *picture, *cover, item.color, false);
+    return true;
+}
+
+void SceneDrawer::DrawPicture(SpriteBatch& batch, const ScreenArt::Picture& picture,
+                              const glm::ivec4& at, const glm::vec4& color, bool lit) {
+    const glm::vec4 r = at;
     const std::array<glm::vec2, 4> corners{glm::vec2{r.x, r.w}, glm::vec2{r.x, r.y},
                                            glm::vec2{r.z, r.y}, glm::vec2{r.z, r.w}};
     const std::array<glm::vec2, 4> uv{glm::vec2{0.0f, 1.0f}, glm::vec2{0.0f, 0.0f},
                                       glm::vec2{1.0f, 0.0f}, glm::vec2{1.0f, 1.0f}};
-    const SDL_Color color = ToColor(item.color);
+    const SDL_Color c = ToColor(color);
     // An opaque picture at full alpha hides what lies under it: a plain copy, no blend.
-    const bool copy = picture->opaque && color.a == 255;
-    batch.Quad(picture->texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, corners, uv,
-               color);
-    if (texture.GetShader() == "lit") {
-        glm::vec4 light{glm::vec3(item.color) * 0.25f, item.color.a};
-        batch.Quad(picture->texture, SDL_BLENDMODE_ADD, corners, uv, ToColor(light));
+    const bool copy = picture.opaque && c.a == 255;
+    batch.Quad(picture.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, corners, uv, c);
+    if (lit) {
+        // A soft light over the picture: the same image added faintly on top.
+        glm::vec4 light{glm::vec3(color) * 0.25f, color.a};
+        batch.Quad(picture.texture, SDL_BLENDMODE_ADD, corners, uv, ToColor(light));
     }
-    return true;
 }
 
 void SceneDrawer::DrawLabel(Engine& engine, SpriteBatch& batch, const UIDrawItem& item) {

@@ -7,10 +7,11 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/backend/sdl/ScreenArt.h"
+
 namespace platform {
 
 class Engine;
-class ScreenArt;
 class SdlText;
 class SoftwareCanvas;
 class SpriteBatch;
@@ -19,14 +20,16 @@ class Component;
 class Light;
 class SpriteRenderer;
 class TextMesh;
+struct SpriteInfo;
+struct TextureRegion;
 struct UIDrawItem;
 
 // Draws one frame: the world through the main camera (every active sprite renderer, text mesh
 // and light outside the interface, furthest z first, then by order, then by creation; a light
 // after the sprites at its depth), then the interface on top in the order UIRoot gives. Sprites
 // carry their colour, alpha, sprite scale, rotation and the mirror of a turned object; additive
-// renderers and lights glow; texture offsets scroll. An interface texture that covers the whole
-// screen upright is drawn from art, pixel for pixel.
+// renderers and lights glow; texture offsets scroll. An interface texture or sprite that covers
+// the whole screen upright is drawn from art, pixel for pixel.
 class SceneDrawer {
 public:
     SceneDrawer(SpriteTextures& textures, SdlText* text, ScreenArt* art = nullptr)
@@ -65,9 +68,14 @@ private:
     void DrawInterface(Engine& engine, SpriteBatch& batch);
     void DrawSprite(Engine& engine, SpriteBatch& batch, const UIDrawItem& item);
     void DrawTexture(Engine& engine, SpriteBatch& batch, const UIDrawItem& item);
-    // Draws a texture that covers the screen from its picture at the screen's pixels; false when
-    // it does not cover the screen or has no such picture.
+    // Draw a texture or a simple or sliced sprite that covers the screen from its picture at
+    // the screen's pixels; false when it does not cover the screen or has no such picture.
     bool DrawScreenTexture(Engine& engine, SpriteBatch& batch, const UIDrawItem& item);
+    bool DrawScreenSprite(Engine& engine, SpriteBatch& batch, const UIDrawItem& item,
+                          const SpriteInfo& info, const TextureRegion& region);
+    // A picture over the whole-pixel rectangle at (left top right bottom), tinted.
+    void DrawPicture(SpriteBatch& batch, const ScreenArt::Picture& picture, const glm::ivec4& at,
+                     const glm::vec4& color, bool lit);
     void DrawLabel(Engine& engine, SpriteBatch& batch, const UIDrawItem& item);
     void ReportMissing(const std::string& sprite);
 

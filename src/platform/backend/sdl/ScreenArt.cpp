@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "platform/backend/sdl/SpriteBatch.h"
 #include "platform/resources/Resources.h"
 
 namespace platform {
@@ -97,32 +98,78 @@ SdlSurface ScreenArt::Make(std::string_view path, glm::ivec2 pixels, glm::ivec2&
                                                                                  : nullptr;
 }
 
-const ScreenArt::Picture* ScreenArt::Image(std::string_view path, glm::ivec2 pixels,
-                                           glm::ivec2 screen) {
+ScreenArt::Entry* ScreenArt::ToMake(std::string_view key, glm::ivec2 pixels, glm::ivec2 screen,
+                                    const Picture*& hit) {
+    hit = nullptr;
     if (pixels.x <= 0 || pixels.y <= 0 || pixels.x > LargestSide || pixels.y > LargestSide) {
         return nullptr;
     }
-    auto it = mEntries.find(path);
+    auto it = mEntries.find(key);
     if (it == mEntries.end()) {
-        it = mEntries.emplace(std::string(path), Entry{}).first;
+        it = mEntries.emplace(std::string(key), Entry{}).first;
     } else if (it->second.screen == screen) {
-        return it->second.texture ? &it->second.picture : nullptr;
-    }
-    Entry& e = it->second;
-    // Tried once per screen size, also when it fails.
-    e.screen = screen;
-    e.texture.reset();
-    SdlSurface s = Make(path, pixels, e.authored);
-    if (s) {
-        e.texture.reset(SDL_CreateTextureFromSurface(mRenderer, s.get()));
-    }
-    if (!e.texture) {
+        hit = it->second.texture ? &it->second.picture : nullptr;
         return nullptr;
     }
-    SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
-    e.picture = Picture{e.texture.get(), {s->w, s->h}, Opaque(*s)};
-    return &e.picture;
+    // Tried once per screen size, also when it fails.
+    Entry& e = it->second;
+    e.screen = screen;
+    e.texture.reset();
+    return &e;
+}
+
+const ScreenArt::Picture* ScreenArt::Image(std::string_view path, glm::ivec2 pixels,
+                                           glm::ivec2 screen) {
+    const Picture* hit = nullptr;
+    Entry* e = ToMake(path, pixels, screen, hit);
+    if (!e) {
+        return hit;
+    }
+    SdlSurface s = Make(path, pixels, e->authored);
+    if (s) {
+        e->texture.reset(SDL_CreateTextureFromSurface(mRenderer, s.get()));
+    }
+    if (!e->texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(e->texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e->texture.get(), SDL_ScaleModeLinear);
+    e->picture = Picture{e->texture.get(), {s->w, s->h}, Opaque(*s)};
+    return &e->picture;
+}
+
+const ScreenArt::Picture* ScreenArt::Drawn(std::string_view key, glm::ivec2 pixels,
+                                           glm::ivec2 screen, SpriteBatch& batch,
+                                           const std::function<void()>& draw) {
+    const Picture* hit = nullptr;
+    Entry* e = ToMake(key, pixels, screen, hit);
+    if (!e) {
+        return hit;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(mRenderer, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) {
+        return nullptr;
+    }
+    e->texture.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
+    // What is batched so far belongs on the frame.
+    batch.Flush();
+    if (!e->texture || SDL_SetRenderTarget(mRenderer, e->texture.get()) != 0) {
+        e->texture.reset();
+        return nullptr;
+    }
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(mRenderer, &r, &g, &b, &a);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
+    SDL_RenderClear(mRenderer);
+    draw();
+    batch.Flush();
+    SDL_SetRenderTarget(mRenderer, nullptr);
+    SDL_SetRenderDrawColor(mRenderer, r, g, b, a);
+    SDL_SetTextureBlendMode(e->texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e->texture.get(), SDL_ScaleModeLinear);
+    e->picture = Picture{e->texture.get(), pixels, false};
+    return &e->picture;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,12 +12,15 @@
 namespace platform {
 
 class Resources;
+class SpriteBatch;
 
 // Interface images that cover the whole screen (backdrops), made at the pixel size they are
 // drawn at, once per screen size: an SVG rasterised at that size, other images stretched once.
 // Drawn so, a backdrop is one copy a frame pixel for pixel (an opaque one not even blended)
 // instead of a scaled blend, which SDL's software renderer pays for several times over, and art
-// authored for 1280x720 stays sharp on a larger screen. Used by SceneDrawer.
+// authored for 1280x720 stays sharp on a larger screen. Sprites that cover the screen (a
+// panel's dark veil, nine slices stretched over it) are drawn once onto a picture the same way.
+// Used by SceneDrawer.
 class ScreenArt {
 public:
     struct Picture {
@@ -35,6 +39,11 @@ public:
     // rasterising every frame. None when the image cannot be read (the caller draws it its
     // usual way, which reports the fault) or pixels is no sensible size.
     const Picture* Image(std::string_view path, glm::ivec2 pixels, glm::ivec2 screen);
+    // A picture of pixels under a key, made as Image's are by draw: it draws through batch onto
+    // a clear picture (SDL pixels from its top left) and is called while the picture is the
+    // renderer's target. None when the renderer cannot draw onto textures.
+    const Picture* Drawn(std::string_view key, glm::ivec2 pixels, glm::ivec2 screen,
+                         SpriteBatch& batch, const std::function<void()>& draw);
 
 private:
     struct Entry {
@@ -46,6 +55,9 @@ private:
     };
 
     SdlSurface Make(std::string_view path, glm::ivec2 pixels, glm::ivec2& authored) const;
+    // The entry under key when it must be made (anew) for screen; none when it stands (the
+    // answer is then in hit, maybe none).
+    Entry* ToMake(std::string_view key, glm::ivec2 pixels, glm::ivec2 screen, const Picture*& hit);
 
     SDL_Renderer* mRenderer;
     const Resources& mResources;
