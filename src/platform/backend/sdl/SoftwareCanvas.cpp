@@ -19,6 +19,8 @@ constexpr int FixedShift = 16;
 constexpr float FixedOne = 65536.0f;
 // About as many frame pixels as a core's cache holds beside the sprites' own.
 constexpr int BandPixels = 64 * 1024;
+// Helper threads at most: beyond a few, the frame's memory is the limit, not the cores.
+constexpr unsigned MostHelpers = 3;
 
 // dst over src with src's alpha a (0..255), two channels at a time.
 inline uint32_t Blend(uint32_t src, uint32_t dst, uint32_t a) {
@@ -137,22 +139,84 @@ bool SoftwareCanvas::Begin(SDL_Renderer* renderer, glm::ivec2 size, uint32_t bac
     return true;
 }
 
+SoftwareCanvas::SoftwareCanvas() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned helpers = std::min(MostHelpers, cores > 1 ? cores - 1 : 0u);
+    for (unsigned i = 0; i < helpers; ++i) {
+        mHelpers.emplace_back([this] { Help(); });
+    }
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+    {
+        std::lock_guard lock(mMutex);
+        mStop = true;
+    }
+    mWake.notify_all();
+    for (std::thread& t : mHelpers) {
+        t.join();
+    }
+}
+
+void SoftwareCanvas::Help() {
+    uint64_t seen = 0;
+    for (;;) {
+        {
+            std::unique_lock lock(mMutex);
+            mWake.wait(lock, [&] { return mStop || mGeneration != seen; });
+            if (mStop) {
+                return;
+            }
+            seen = mGeneration;
+        }
+        DrawBands();
+        std::lock_guard lock(mMutex);
+        if (--mBusy == 0) {
+            mDone.notify_one();
+        }
+    }
+}
+
+void SoftwareCanvas::DrawBands() {
+    size_t pixels = 0;
+    for (int band = mNextBand++; band < mBands; band = mNextBand++) {
+        const int from = band * mBandRows;
+        const int to = std::min(mSize.y, from + mBandRows);
+        for (const Quad& q : mQuads) {
+            if (q.y0 < to && q.y1 > from) {
+                pixels += Rows(q, std::max(from, q.y0), std::min(to, q.y1));
+            }
+        }
+    }
+    mBandPixels += pixels;
+}
+
 void SoftwareCanvas::End() {
     if (!mTarget) {
         return;
     }
     // Band by band, each band through every sprite in order, so that the band stays in the
     // cache while the sprites over it blend into it: a frame row after row per sprite would
-    // stream the whole frame through memory once per layer.
-    const int bandRows = std::max(16, BandPixels / std::max(1, mSize.x));
-    for (int from = 0; from < mSize.y; from += bandRows) {
-        const int to = std::min(mSize.y, from + bandRows);
-        for (const Quad& q : mQuads) {
-            if (q.y0 < to && q.y1 > from) {
-                Rows(q, std::max(from, q.y0), std::min(to, q.y1));
-            }
+    // stream the whole frame through memory once per layer. Bands share no pixel, so they may
+    // be drawn at once.
+    mBandRows = std::max(16, BandPixels / std::max(1, mSize.x));
+    mBands = (mSize.y + mBandRows - 1) / mBandRows;
+    mNextBand = 0;
+    mBandPixels = 0;
+    if (!mHelpers.empty() && mBands > 1 && !mQuads.empty()) {
+        {
+            std::lock_guard lock(mMutex);
+            ++mGeneration;
+            mBusy = static_cast<int>(mHelpers.size());
         }
+        mWake.notify_all();
+        DrawBands();
+        std::unique_lock lock(mMutex);
+        mDone.wait(lock, [&] { return mBusy == 0; });
+    } else {
+        DrawBands();
     }
+    mPixels = mBandPixels;
     mQuads.clear();
     SDL_UnlockTexture(mFrame.get());
     mTarget = nullptr;
@@ -229,7 +293,8 @@ void SoftwareCanvas::Draw(SDL_Surface& image, const std::array<glm::vec2, 4>& c,
     mQuads.push_back(q);
 }
 
-void SoftwareCanvas::Rows(const Quad& q, int rowFrom, int rowTo) {
+size_t SoftwareCanvas::Rows(const Quad& q, int rowFrom, int rowTo) const {
+    size_t pixels = 0;
     // How many steps from a start stay within [lo, hi]; the start is clamped into it first.
     auto steps = [](int64_t& at, int64_t step, int64_t lo, int64_t hi) -> int64_t {
         at = std::clamp(at, lo, hi);
@@ -266,7 +331,7 @@ void SoftwareCanvas::Rows(const Quad& q, int rowFrom, int rowTo) {
         n = std::min(n, steps(v, q.dv, q.loV, q.hiV));
         xe = xs + static_cast<int>(n);
         uint32_t* out = mTarget + static_cast<size_t>(y) * mPitch;
-        mPixels += static_cast<size_t>(xe - xs);
+        pixels += static_cast<size_t>(xe - xs);
         auto uu = static_cast<int32_t>(u);
         auto vv = static_cast<int32_t>(v);
         const int32_t du = q.du;
@@ -311,6 +376,7 @@ void SoftwareCanvas::Rows(const Quad& q, int rowFrom, int rowTo) {
             }
         }
     }
+    return pixels;
 }
 
 } // namespace platform

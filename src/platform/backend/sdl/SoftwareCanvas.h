@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -17,9 +21,15 @@ namespace platform {
 // (the enemy's side). Here every sprite is one affine pass: each target pixel inside the quad
 // samples its source pixel (nearest), tinted, blended or added. The frame then goes to the
 // renderer as one plain copy, and the interface is drawn over it as usual. Sprites are
-// gathered during the frame and drawn at its end, band of rows by band of rows.
+// gathered during the frame and drawn at its end, band of rows by band of rows; the bands are
+// shared between the calling thread and a few helper threads of the canvas's own.
 class SoftwareCanvas {
 public:
+    SoftwareCanvas();
+    ~SoftwareCanvas();
+    SoftwareCanvas(const SoftwareCanvas&) = delete;
+    SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
+
     // Starts a frame of a size filled with a colour (ARGB); false when the frame cannot be had.
     bool Begin(SDL_Renderer* renderer, glm::ivec2 size, uint32_t background);
     // Draws the image's part between the texture coordinates (fractions of the image; per
@@ -52,7 +62,11 @@ private:
         bool white = true;
         bool additive = false;
     };
-    void Rows(const Quad& q, int rowFrom, int rowTo);
+    // Draws a sprite's rows in [rowFrom, rowTo); answers the pixels written.
+    size_t Rows(const Quad& q, int rowFrom, int rowTo) const;
+    // Takes bands of the frame until none is left.
+    void DrawBands();
+    void Help();
 
     SDL_Renderer* mRenderer = nullptr;
     SdlTexture mFrame;
@@ -61,6 +75,19 @@ private:
     int mPitch = 0; // in pixels
     size_t mPixels = 0;
     std::vector<Quad> mQuads;
+
+    // The bands of the frame being finished, taken in turn by whoever is free.
+    int mBandRows = 0;
+    int mBands = 0;
+    std::atomic<int> mNextBand{0};
+    std::atomic<size_t> mBandPixels{0};
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    std::condition_variable mDone;
+    uint64_t mGeneration = 0; // one per frame handed to the helpers
+    int mBusy = 0;            // helpers still drawing this frame's bands
+    bool mStop = false;
+    std::vector<std::thread> mHelpers;
 };
 
 } // namespace platform
