@@ -160,18 +160,23 @@ SoftwareCanvas::~SoftwareCanvas() {
 
 void SoftwareCanvas::Help() {
     uint64_t seen = 0;
+    std::unique_lock lock(mMutex);
     for (;;) {
-        {
-            std::unique_lock lock(mMutex);
-            mWake.wait(lock, [&] { return mStop || mGeneration != seen; });
-            if (mStop) {
-                return;
-            }
-            seen = mGeneration;
+        mWake.wait(lock, [&] { return mStop || mGeneration != seen; });
+        if (mStop) {
+            return;
         }
+        seen = mGeneration;
+        // A helper that wakes when every band is taken stays out, so the frame never waits
+        // for a thread that was not given the processor in time.
+        if (mNextBand >= mBands) {
+            continue;
+        }
+        ++mInside;
+        lock.unlock();
         DrawBands();
-        std::lock_guard lock(mMutex);
-        if (--mBusy == 0) {
+        lock.lock();
+        if (--mInside == 0) {
             mDone.notify_one();
         }
     }
@@ -199,22 +204,22 @@ void SoftwareCanvas::End() {
     // cache while the sprites over it blend into it: a frame row after row per sprite would
     // stream the whole frame through memory once per layer. Bands share no pixel, so they may
     // be drawn at once.
-    mBandRows = std::max(16, BandPixels / std::max(1, mSize.x));
-    mBands = (mSize.y + mBandRows - 1) / mBandRows;
-    mNextBand = 0;
-    mBandPixels = 0;
-    if (!mHelpers.empty() && mBands > 1 && !mQuads.empty()) {
-        {
-            std::lock_guard lock(mMutex);
-            ++mGeneration;
-            mBusy = static_cast<int>(mHelpers.size());
-        }
+    {
+        std::lock_guard lock(mMutex);
+        mBandRows = std::max(16, BandPixels / std::max(1, mSize.x));
+        mBands = mQuads.empty() ? 0 : (mSize.y + mBandRows - 1) / mBandRows;
+        mNextBand = 0;
+        mBandPixels = 0;
+        ++mGeneration;
+    }
+    if (!mHelpers.empty() && mBands > 1) {
         mWake.notify_all();
-        DrawBands();
+    }
+    DrawBands();
+    {
+        // Every band is taken; those the helpers hold are being drawn.
         std::unique_lock lock(mMutex);
-        mDone.wait(lock, [&] { return mBusy == 0; });
-    } else {
-        DrawBands();
+        mDone.wait(lock, [&] { return mInside == 0; });
     }
     mPixels = mBandPixels;
     mQuads.clear();

@@ -78,14 +78,14 @@ private:
 
     // The bands of the frame being finished, taken in turn by whoever is free.
     int mBandRows = 0;
-    int mBands = 0;
+    std::atomic<int> mBands{0};
     std::atomic<int> mNextBand{0};
     std::atomic<size_t> mBandPixels{0};
     std::mutex mMutex;
     std::condition_variable mWake;
     std::condition_variable mDone;
-    uint64_t mGeneration = 0; // one per frame handed to the helpers
-    int mBusy = 0;            // helpers still drawing this frame's bands
+    uint64_t mGeneration = 0; // one per frame
+    int mInside = 0;          // helpers drawing this frame's bands
     bool mStop = false;
     std::vector<std::thread> mHelpers;
 };
