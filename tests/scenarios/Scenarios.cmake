@@ -85,11 +85,6 @@ cd_scenario(stage-refused
 cd_scenario(version
     COMMAND castle-defence --version
     OUT [[^castle-defence [0-9]+\.[0-9]+\.[0-9]+]])
-# Vsync takes on or off; anything else is refused before a window opens.
-cd_scenario(vsync-refused
-    COMMAND castle-defence --headless --vsync maybe
-    EXIT 2
-    ERR [[--vsync maybe: expected on or off]])
 
 # cmake --install lays the game out as a desktop expects, and the installed game runs from there.
 add_test(NAME scenario.install

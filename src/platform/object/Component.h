@@ -36,6 +36,8 @@ public:
     virtual void OnTriggerStay(BoxCollider& /*other*/) {}
     virtual void OnTriggerExit(BoxCollider& /*other*/) {}
     virtual void OnApplicationQuit() {}
+    // Once, if it had Awake. By then the component and everything destroyed with it already
+    // read dead (IsAlive false, look-ups skip them), so destroying them again does nothing.
     virtual void OnDestroy() {}
 
     // Settings from a template or scene element (its attributes), applied before Awake.
@@ -62,16 +64,19 @@ public:
         return Weak<T>(std::shared_ptr<T>(shared_from_this(), static_cast<T*>(this)));
     }
 
-    // Routines owned by this component; they die with it.
+    // Routines owned by this component; they die with it. Stopping is safe from inside a
+    // routine: one on the stack runs on to its next wait and is freed there.
     RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();
 
     // Shorthands for the owner's components.
     template <class T> T* GetComponent() const;
 
 private:
-    friend class Engine;
     friend class GameObject;
+    friend class HookGuard;
+    friend class ObjectRegistry;
 
     GameObject* mOwner = nullptr;
     uint64_t mInstanceId = 0;
