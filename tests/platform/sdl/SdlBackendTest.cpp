@@ -60,6 +60,9 @@ struct Fixture {
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="18">)"
             << R"(<rect width="16" height="18" fill="#ff0000"/>)"
             << R"(<rect x="16" width="16" height="18" fill="#0000ff"/></svg>)";
+        std::ofstream(dir.Path() / "Sprites" / "mid.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="18">)"
+            << R"(<rect width="32" height="18" fill="#808080"/></svg>)";
         std::ofstream(dir.Path() / "Sprites" / "T.sprites.xml")
             << R"(<sprites><sprite name="Block" file="block.svg" ppu="32"/>)"
             << R"(<sprite name="Halves" file="halves.svg" ppu="32"/>)"
@@ -421,6 +424,13 @@ TEST(SdlBackend, ScreenBackdropFillsTheFrameSharplyAfterEachResize) {
     std::string png = (f.dir.Path() / "half.png").string();
     ASSERT_TRUE(f.engine->SaveScreenshot(png));
     ExpectNear(f.Pixel(png, 10, 10), {191, 64, 64}, "half red over grey");
+    // Lit, a soft light of a quarter of itself is added over it.
+    texture->SetAlpha(1.0f);
+    texture->SetTexturePath("Sprites/mid");
+    texture->SetShader("lit");
+    f.engine->RunFrame();
+    ASSERT_TRUE(f.engine->SaveScreenshot(png));
+    ExpectNear(f.Pixel(png, 10, 10), {160, 160, 160}, "lit grey", 4);
 }
 
 // A sliced sprite stretched over the whole screen (a panel's veil) is drawn from one picture

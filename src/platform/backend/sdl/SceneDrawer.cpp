@@ -424,11 +424,12 @@ bool SceneDrawer::DrawScreenTexture(Engine& engine, SpriteBatch& batch, const UI
         return false;
     }
     const glm::ivec2 pixels{cover->z - cover->x, cover->w - cover->y};
-    const ScreenArt::Picture* picture = mArt->Image(texture.GetTexturePath(), pixels, screen);
+    const ScreenArt::Picture* picture =
+        mArt->Image(texture.GetTexturePath(), pixels, screen, texture.GetShader() == "lit");
     if (!picture) {
         return false;
     }
-    DrawPicture(batch, *picture, *cover, item.color, texture.GetShader() == "lit");
+    DrawPicture(batch, *picture, *cover, item.color);
     return true;
 }
 
@@ -466,12 +467,12 @@ bool SceneDrawer::DrawScreenSprite(Engine& engine, SpriteBatch& batch, const UID
     if (!picture) {
         return false;
     }
-    DrawPicture(batch, *picture, *cover, item.color, false);
+    DrawPicture(batch, *picture, *cover, item.color);
     return true;
 }
 
 void SceneDrawer::DrawPicture(SpriteBatch& batch, const ScreenArt::Picture& picture,
-                              const glm::ivec4& at, const glm::vec4& color, bool lit) {
+                              const glm::ivec4& at, const glm::vec4& color) {
     const glm::vec4 r = at;
     const std::array<glm::vec2, 4> corners{glm::vec2{r.x, r.w}, glm::vec2{r.x, r.y},
                                            glm::vec2{r.z, r.y}, glm::vec2{r.z, r.w}};
@@ -481,11 +482,6 @@ void SceneDrawer::DrawPicture(SpriteBatch& batch, const ScreenArt::Picture& pict
     // An opaque picture at full alpha hides what lies under it: a plain copy, no blend.
     const bool copy = picture.opaque && c.a == 255;
     batch.Quad(picture.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, corners, uv, c);
-    if (lit) {
-        // A soft light over the picture: the same image added faintly on top.
-        glm::vec4 light{glm::vec3(color) * 0.25f, color.a};
-        batch.Quad(picture.texture, SDL_BLENDMODE_ADD, corners, uv, ToColor(light));
-    }
 }
 
 void SceneDrawer::DrawLabel(Engine& engine, SpriteBatch& batch, const UIDrawItem& item) {

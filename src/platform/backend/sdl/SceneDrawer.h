@@ -75,7 +75,7 @@ private:
                           const SpriteInfo& info, const TextureRegion& region);
     // A picture over the whole-pixel rectangle at (left top right bottom), tinted.
     void DrawPicture(SpriteBatch& batch, const ScreenArt::Picture& picture, const glm::ivec4& at,
-                     const glm::vec4& color, bool lit);
+                     const glm::vec4& color);
     void DrawLabel(Engine& engine, SpriteBatch& batch, const UIDrawItem& item);
     void ReportMissing(const std::string& sprite);
 

@@ -40,6 +40,23 @@ bool Opaque(const SDL_Surface& argb) {
     return true;
 }
 
+// The picture and a quarter of it added: what the "lit" shader's second, additive pass gives.
+void Brighten(SDL_Surface& argb) {
+    for (int y = 0; y < argb.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb.pixels) +
+                                                static_cast<size_t>(y) * argb.pitch);
+        for (int x = 0; x < argb.w; ++x) {
+            uint32_t p = row[x];
+            uint32_t out = p & 0xff000000u;
+            for (int shift : {16, 8, 0}) {
+                uint32_t c = (p >> shift) & 255u;
+                out |= std::min(255u, c + c / 4) << shift;
+            }
+            row[x] = out;
+        }
+    }
+}
+
 } // namespace
 
 SdlSurface ScreenArt::Make(std::string_view path, glm::ivec2 pixels, glm::ivec2& authored) const {
@@ -119,13 +136,16 @@ ScreenArt::Entry* ScreenArt::ToMake(std::string_view key, glm::ivec2 pixels, glm
 }
 
 const ScreenArt::Picture* ScreenArt::Image(std::string_view path, glm::ivec2 pixels,
-                                           glm::ivec2 screen) {
+                                           glm::ivec2 screen, bool lit) {
     const Picture* hit = nullptr;
-    Entry* e = ToMake(path, pixels, screen, hit);
+    Entry* e = ToMake(lit ? std::string(path) + "\nlit" : std::string(path), pixels, screen, hit);
     if (!e) {
         return hit;
     }
     SdlSurface s = Make(path, pixels, e->authored);
+    if (s && lit) {
+        Brighten(*s);
+    }
     if (s) {
         e->texture.reset(SDL_CreateTextureFromSurface(mRenderer, s.get()));
     }

@@ -38,7 +38,10 @@ public:
     // a tween that scales it within one screen size draws the picture scaled rather than
     // rasterising every frame. None when the image cannot be read (the caller draws it its
     // usual way, which reports the fault) or pixels is no sensible size.
-    const Picture* Image(std::string_view path, glm::ivec2 pixels, glm::ivec2 screen);
+    // lit: the picture brightened by a quarter, as a soft light added over it would (the "lit"
+    // shader), so that the light costs no second pass.
+    const Picture* Image(std::string_view path, glm::ivec2 pixels, glm::ivec2 screen,
+                         bool lit = false);
     // A picture of pixels under a key, made as Image's are by draw: it draws through batch onto
     // a clear picture (SDL pixels from its top left) and is called while the picture is the
     // renderer's target. None when the renderer cannot draw onto textures.
