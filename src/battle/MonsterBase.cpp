@@ -1,5 +1,6 @@
 #include "battle/MonsterBase.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -472,17 +473,21 @@ void MonsterBase::TakeHit(MonsterStruct& monsterConfig, const BuffBase& attacker
                   ? tables->GetArmorTypeConfig(monsterConfig.attackType, mMonsterConfig.defenseType)
                   : -1.0f;
     float nominal = f * (monsterConfig.attack + attackerBuff.GetBuffAttack());
+    // The buff counts in the test but not in the blood taken, so a buffed attack below the
+    // defence passes the test with a negative loss: a hit never heals.
+    float loss = 0.0f;
     if (monsterConfig.attackType == 4) {
         damage = nominal;
         if (nominal > 0.0f) {
-            mMonsterConfig.blood -= f * monsterConfig.attack;
+            loss = f * monsterConfig.attack;
         }
     } else {
         damage = nominal - mMonsterConfig.defense;
         if (damage > 0.0f) {
-            mMonsterConfig.blood -= f * (monsterConfig.attack - mMonsterConfig.defense);
+            loss = f * (monsterConfig.attack - mMonsterConfig.defense);
         }
     }
+    mMonsterConfig.blood -= std::max(0.0f, loss);
 }
 
 bool MonsterBase::IsLethalBlood() const {
