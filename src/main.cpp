@@ -15,8 +15,7 @@
 
 #include "app/FrameStateReporters.h"
 #include "app/GameComponents.h"
-#include "core/GameState.h"
-#include "core/GameStatusManager.h"
+#include "app/GameStateReporters.h"
 #include "platform/Engine.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/log/Log.h"
@@ -24,6 +23,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/script/ScenarioRunner.h"
 #include "platform/script/ScenarioScript.h"
+#include "platform/services/DateTime.h"
 #include "tables/DataTableManager.h"
 #include "tables/GameLanguage.h"
 
@@ -34,32 +34,6 @@ namespace {
 
 constexpr int ExitCannotStart = 1;
 constexpr int ExitRefused = 2;
-
-const char* GameStateName(GameState s) {
-    switch (s) {
-    case GameState::GAME_STATE_INVALID:
-        return "GAME_STATE_INVALID";
-    case GameState::GAME_STATE_INITIAL:
-        return "GAME_STATE_INITIAL";
-    case GameState::GAME_STATE_LOGIN:
-        return "GAME_STATE_LOGIN";
-    case GameState::GAME_STATE_LOADING:
-        return "GAME_STATE_LOADING";
-    case GameState::GAME_STATE_ROLE_CREATE:
-        return "GAME_STATE_ROLE_CREATE";
-    case GameState::GAME_STATE_BATTLE:
-        return "GAME_STATE_BATTLE";
-    case GameState::GAME_STATE_BOSSBATTLE:
-        return "GAME_STATE_BOSSBATTLE";
-    case GameState::GAME_STATE_QUIT:
-        return "GAME_STATE_QUIT";
-    case GameState::GAME_STATE_BATTLEMAP:
-        return "GAME_STATE_BATTLEMAP";
-    case GameState::GAME_STATE_SELECTSCENE:
-        return "GAME_STATE_SELECTSCENE";
-    }
-    return "GAME_STATE_INVALID";
-}
 
 // The folder of the running program, for the installed layout (bin/ beside share/).
 fs::path ProgramFolder() {
@@ -98,6 +72,7 @@ int main(int argc, char** argv) {
     std::string window;
     bool fullscreen = false;
     int fps = 60;
+    std::optional<platform::DateTime> clock;
     app.add_flag("--headless", headless, "Run without a window or sound");
     app.add_option("--script", scriptFile, "Play a scenario script (see README)")
         ->check(CLI::ExistingFile);
@@ -122,7 +97,23 @@ int main(int argc, char** argv) {
     app.add_option("--fps", fps, "Frames per second at most")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
-    CLI11_PARSE(app, argc, argv);
+    app.add_option_function<std::string>(
+           "--clock", [&clock](const std::string& s) { clock = platform::DateTime::Parse(s); },
+           "Set the wall clock (energy, sign-in) to \"yyyy-MM-dd HH:mm:ss\"; it stands still")
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                return platform::DateTime::Parse(s)
+                           ? std::string()
+                           : std::string("expected \"yyyy-MM-dd HH:mm:ss\", e.g. \"2026-03-01 "
+                                         "08:00:00\"");
+            },
+            "DATETIME"));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // CLI11 prints the message (or the help); every refusal is one exit code.
+        return app.exit(e) == 0 ? 0 : ExitRefused;
+    }
 
     if (stage) {
         Log::Error("--stage " + std::to_string(*stage) +
@@ -185,10 +176,21 @@ int main(int argc, char** argv) {
     options.prefs = std::move(prefs);
     options.backend = std::move(backend);
     platform::Engine engine(std::move(options));
+    if (clock) {
+        engine.GetClock().Set(*clock);
+    }
     RegisterGameComponents(engine.GetFactory());
     if (headless && windowSize) {
         engine.GetScreen().width = windowSize->x;
         engine.GetScreen().height = windowSize->y;
+    }
+
+    // Made before the first scene loads, so that the script's log sees the boot.
+    std::optional<platform::ScenarioRunner> runner;
+    if (script) {
+        runner.emplace(engine, std::move(*script), std::cout);
+        AddFrameReporters(*runner, engine);
+        AddGameReporters(*runner, engine);
     }
 
     const auto& scenes = engine.GetScenes().BuildList();
@@ -208,29 +210,5 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (script) {
-        platform::ScenarioRunner runner(engine, std::move(*script), std::cout);
-        AddFrameReporters(runner, engine);
-        runner.AddReporter("language", [&engine]() -> platform::JsonValue {
-            auto* tables = engine.FindComponent<DataTableManager>();
-            if (!tables) {
-                return nullptr;
-            }
-            switch (tables->MCurrentLanguage) {
-            case LANGUAGE_CN:
-                return "cn";
-            case LANGUAGE_EN:
-                return "en";
-            case LANGUAGE_JP:
-                return "jp";
-            default:
-                return tables->MCurrentLanguage;
-            }
-        });
-        runner.AddReporter("gameState", [] {
-            return platform::JsonValue(GameStateName(GameStatusManager::Instance().MGameState()));
-        });
-        return runner.Run();
-    }
-    return engine.Run();
+    return runner ? runner->Run() : engine.Run();
 }

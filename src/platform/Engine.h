@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,18 +14,17 @@
 #include "platform/input/Input.h"
 #include "platform/object/ComponentFactory.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/HookGuard.h"
+#include "platform/object/ObjectRegistry.h"
 #include "platform/object/Weak.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/TemplateBuilder.h"
 #include "platform/services/AdvertService.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Random.h"
 #include "platform/time/Routine.h"
 #include "platform/time/Time.h"
-
-namespace pugi {
-class xml_node;
-}
 
 namespace platform {
 
@@ -51,8 +51,9 @@ struct EngineOptions {
     std::unique_ptr<Backend> backend;
 };
 
-// The engine: the frame loop and every facility the game reaches. One per run (tests make as
-// many as they like). The frame order is fixed:
+// The engine: the frame loop, and where the game reaches every facility (the object world and
+// the template builder are classes of their own behind it). One per run (tests make as many as
+// they like). The frame order is fixed:
 //   1 input; 2 finish asynchronous scene loads; 3 Start of components that have not had it;
 //   4 fixed steps, each followed by the contact pass; 5 Update; 6 routines; 7 animations,
 //   tweens, interface layout (Animate); 8 render; 9 end of frame: pending destroys, then
@@ -84,37 +85,44 @@ public:
     void SetScreenSleep(bool allowed) { mScreenSleep = allowed; }
     bool ScreenMaySleep() const { return mScreenSleep; }
 
+    // The object world and the template builder; the common operations have shorthands here.
+    ObjectRegistry& GetObjects() { return mObjects; }
+    const ObjectRegistry& GetObjects() const { return mObjects; }
+    TemplateBuilder& GetTemplates() { return mTemplates; }
+
     // Objects. New objects are roots of the current scene unless a parent is given.
-    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr) {
+        return mObjects.CreateObject(std::move(name), parent);
+    }
     // Builds a template resource ("Monster/Footman") and its whole tree; Awake runs on every
     // component once the tree is built. None (and a log line) when the template is missing or
     // unreadable.
-    GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr);
-    // Builds objects from an <object> element (a template or a scene's root). Objects nested
-    // deeper than MaxTemplateDepth are left out with a log line: every walk of a tree recurses.
-    // A template whose components build templates in their settings or Awake may nest builds
-    // up to MaxBuildNesting; a deeper one (a template that builds itself) is refused with a line.
-    static constexpr int MaxTemplateDepth = 64;
-    static constexpr int MaxBuildNesting = 32;
-    GameObject* InstantiateXml(const pugi::xml_node& objectNode, GameObject* parent,
-                               std::string_view source);
+    GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr) {
+        return mTemplates.Instantiate(templatePath, parent);
+    }
 
     // Removal: Destroy at the end of this frame, after a delay of game time, or at once.
     // Destroying an object destroys its children.
-    void Destroy(GameObject* object);
-    void Destroy(GameObject* object, float seconds);
-    void Destroy(Component* component);
-    void DestroyImmediate(GameObject* object);
-    void DestroyImmediate(Component* component);
+    void Destroy(GameObject* object) { mObjects.Destroy(object); }
+    void Destroy(GameObject* object, float seconds) { mObjects.Destroy(object, seconds); }
+    void Destroy(Component* component) { mObjects.Destroy(component); }
+    void DestroyImmediate(GameObject* object) { mObjects.DestroyImmediate(object); }
+    void DestroyImmediate(Component* component) { mObjects.DestroyImmediate(component); }
 
     // Look-ups across every loaded object, persistent ones included. FindObject answers an
     // active object by name; a path "A/B" walks children from a root named A.
-    GameObject* FindObject(std::string_view nameOrPath) const;
-    GameObject* FindWithTag(std::string_view tag) const;
-    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
-    template <class T> T* FindComponent() const;
-    template <class T> std::vector<T*> FindComponents() const;
-    const std::vector<std::shared_ptr<GameObject>>& Roots() const { return mRoots; }
+    GameObject* FindObject(std::string_view nameOrPath) const {
+        return mObjects.FindObject(nameOrPath);
+    }
+    GameObject* FindWithTag(std::string_view tag) const { return mObjects.FindWithTag(tag); }
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const {
+        return mObjects.FindAllWithTag(tag);
+    }
+    template <class T> T* FindComponent() const { return mObjects.FindComponent<T>(); }
+    template <class T> std::vector<T*> FindComponents() const {
+        return mObjects.FindComponents<T>();
+    }
+    const std::vector<std::shared_ptr<GameObject>>& Roots() const { return mObjects.Roots(); }
 
     // Facilities.
     Time& GetTime() { return mTime; }
@@ -144,32 +152,13 @@ public:
     // Writes the next drawn frame to a file (PNG or JPG by extension); false headless.
     bool SaveScreenshot(const std::string& path);
 
-    // Scene loads call this: every root not marked to survive is destroyed at once.
-    void DestroySceneObjects();
-
-    // Engine side of objects and components.
-    uint64_t NextInstanceId() { return ++mLastInstanceId; }
-    void RegisterComponent(Component& c);
-    void AwakeTree(GameObject& object);
-    void AwakeComponent(Component& c);
-    void AddRoot(std::shared_ptr<GameObject> object);
-    std::shared_ptr<GameObject> DetachRoot(GameObject& object);
-    bool IsBuildingTemplate() const { return mTemplateDepth > 0; }
     // Runs one hook, turning an escaped exception into an error line.
-    template <class F> void Guard(const Component& c, const char* hook, F&& f);
-    size_t ComponentCount() const { return mLiveComponents; }
+    template <class F> void Guard(Component& c, const char* hook, F&& f) {
+        HookGuard::Run(c, hook, std::forward<F>(f));
+    }
 
 private:
-    void RunStarts();
-    void RunFixedSteps(int steps);
-    void RunUpdates();
-    void RunAnimates();
     void EndOfFrame();
-    void KillTree(GameObject& object, bool callHooks);
-    void ReleaseComponent(Component& c, bool callHook);
-    void Compact();
-    static GameObject* FindInTree(GameObject& o, std::string_view name);
-    void LogHookError(const Component& c, const char* hook, const char* what);
 
     Time mTime;
     Input mInput;
@@ -186,62 +175,14 @@ private:
     std::unique_ptr<Physics> mPhysics;
     std::unique_ptr<SpriteLibrary> mSprites;
     std::unique_ptr<ClipLibrary> mClips;
+    ObjectRegistry mObjects{*this};
+    TemplateBuilder mTemplates{*this};
 
-    std::vector<std::shared_ptr<GameObject>> mRoots;
-    std::vector<Component*> mComponents; // creation order; null where one was removed
-    size_t mLiveComponents = 0;
-    bool mCompactNeeded = false;
-    std::vector<Weak<GameObject>> mPendingObjects;
-    std::vector<Weak<Component>> mPendingComponents;
-    struct Delayed {
-        Weak<GameObject> object;
-        double atGameTime;
-    };
-    std::vector<Delayed> mDelayed;
-    // Destroyed this frame; memory kept until the frame ends so callers on the stack stay safe.
-    std::vector<std::shared_ptr<GameObject>> mGraveObjects;
-    std::vector<std::shared_ptr<Component>> mGraveComponents;
-    uint64_t mLastInstanceId = 0;
-    int mTemplateDepth = 0;
-    int mBuildNesting = 0;
     bool mQuitRequested = false;
     bool mRunInBackground = false;
     bool mScreenSleep = true;
     bool mQuitNotified = false;
     int mExitCode = 0;
 };
-
-template <class T> T* Engine::FindComponent() const {
-    for (Component* c : mComponents) {
-        if (c && c->IsAlive() && c->GetGameObject().IsActiveInHierarchy()) {
-            if (auto* t = dynamic_cast<T*>(c)) {
-                return t;
-            }
-        }
-    }
-    return nullptr;
-}
-
-template <class T> std::vector<T*> Engine::FindComponents() const {
-    std::vector<T*> out;
-    for (Component* c : mComponents) {
-        if (c && c->IsAlive() && c->GetGameObject().IsActiveInHierarchy()) {
-            if (auto* t = dynamic_cast<T*>(c)) {
-                out.push_back(t);
-            }
-        }
-    }
-    return out;
-}
-
-template <class F> void Engine::Guard(const Component& c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        LogHookError(c, hook, e.what());
-    } catch (...) {
-        LogHookError(c, hook, "unknown exception");
-    }
-}
 
 } // namespace platform

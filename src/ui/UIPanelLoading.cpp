@@ -28,6 +28,8 @@ void UIPanelLoading::OnCreate() {
     Bind(fontAlphaB, FindLayoutChild("fontAlphaB"));
     Bind(tips, FindLayoutChild("tips"));
     Bind(loading, FindLayoutChild("loading"));
+    Bind(touchShield, FindLayoutChild("touchShield"));
+    UpdateTouchShield();
 }
 
 void UIPanelLoading::Init() {
@@ -44,6 +46,7 @@ void UIPanelLoading::SetAnimation(bool isTrue) {
         _pendingState = requested;
         _mTime = 0.0f;
     }
+    UpdateTouchShield();
 }
 
 void UIPanelLoading::GetTipsData() {
@@ -128,6 +131,18 @@ void UIPanelLoading::Update() {
             state = _pendingState;
             _pendingState = -1;
         }
+    }
+    UpdateTouchShield();
+}
+
+void UIPanelLoading::UpdateTouchShield() {
+    platform::UIWidget* shield = touchShield.Get();
+    if (!shield) {
+        return;
+    }
+    bool closing = state == 0 || _pendingState == 0 || (state == -1 && _isOpen);
+    if (shield->GetGameObject().IsActiveSelf() != closing) {
+        shield->GetGameObject().SetActive(closing);
     }
 }
 

@@ -13,7 +13,10 @@
 // sides (each placed by a screen anchor's horizontal relative offset) while the logo, two
 // glyph sprites, a random tip and the loading text fade in, and slide apart again when the new
 // scene is ready. A request that arrives while the curtain moves is queued and starts 0.4 s
-// after the movement has ended. The fields are bound by child name in the layout.
+// after the movement has ended. While it closes or stays closed, its touch shield takes every
+// touch on the screen (a second tap must not start a second scene change); while it opens,
+// the wings still take the touches that land on them. The fields are bound by child name in
+// the layout.
 class UIPanelLoading : public UIWindow {
 public:
     static constexpr std::string_view ClassWindowName = "UIPanelLoading";
@@ -48,6 +51,7 @@ public:
     platform::Weak<platform::UISprite> fontAlphaB;
     platform::Weak<platform::UILabel> tips;
     platform::Weak<platform::UILabel> loading;
+    platform::Weak<platform::UIWidget> touchShield;
 
 protected:
     void OnCreate() override;
@@ -56,6 +60,7 @@ private:
     void SetOffsets(float left, float right);
     void SetAlphas(float alpha);
     platform::UIWidget* AlphaWidget(int index) const;
+    void UpdateTouchShield();
 
     int state = -1; // -1 idle, 0 closing, 1 opening
     float _speed = 1.2f;

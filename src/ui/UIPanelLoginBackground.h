@@ -6,8 +6,8 @@
 #include "platform/ui/UITexture.h"
 #include "ui/UIWindow.h"
 
-// The login scene's sky and backdrop (children "mSkyBox" and "mBackground"). The help and
-// share panels switch how the backdrop is drawn while they are open.
+// The login scene's sky and backdrop (children "mSkyBox" and "mBackground"). The backdrop starts
+// lit (set in the layout); the help and share panels switch it to unlit while they are open.
 class UIPanelLoginBackground : public UIWindow {
 public:
     static constexpr std::string_view ClassWindowName = "UIPanelLoginBackground";

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,16 @@ protected:
         Touches().InjectTouchMove(1, b1);
         fx.Frames(1);
     }
+
+    // One wheel pinch of the given clicks at the screen's centre, until its fingers have lifted.
+    void Wheel(int clicks) {
+        Touches().InjectWheel({640.0f, 360.0f}, clicks, 1.0f);
+        for (int i = 0; i < 300 && Touches().WheelPinchActive(); ++i) {
+            fx.Frames(1);
+        }
+        fx.Frames(1);
+    }
+    glm::vec3 Position() const { return camera->GetTransform().GetPosition(); }
 
     frame_test::FrameEngine fx;
     platform::Camera* camera = nullptr;
@@ -134,6 +145,42 @@ TEST_F(InputManagerTest, PinchClosingZoomsOutUpToTwoAndPullsTheCameraIntoRange) 
     }
     EXPECT_EQ(camera->GetOrthographicSize(), 2.0f);
     EXPECT_NEAR(camera->GetTransform().GetPosition().x, -0.3f, 1e-5);
+}
+
+TEST_F(InputManagerTest, WheelNotchesEachZoomTheWayTheirWheelTurned) {
+    SetState(GameState::GAME_STATE_BATTLE);
+    struct Case {
+        std::vector<int> notches; // each its own pinch
+    };
+    const Case cases[] = {{{1, 1, 1}}, {{-1, -1, -1}}, {{1, -1, 1}}, {{-1, 1, 1, -1}}, {{2, -2}}};
+    for (const Case& c : cases) {
+        camera->SetOrthographicSize(1.75f);
+        for (size_t i = 0; i < c.notches.size(); ++i) {
+            float before = camera->GetOrthographicSize();
+            Wheel(c.notches[i]);
+            float after = camera->GetOrthographicSize();
+            // Away from the user spreads the fingers: closer (smaller), never the other way.
+            if (c.notches[i] > 0) {
+                EXPECT_LT(after, before) << "case " << &c - cases << " notch " << i;
+            } else {
+                EXPECT_GT(after, before) << "case " << &c - cases << " notch " << i;
+            }
+        }
+    }
+}
+
+TEST_F(InputManagerTest, WheelNotchOnTheMapDoesNotFlingTheCamera) {
+    SetState(GameState::GAME_STATE_BATTLEMAP);
+    for (int clicks : {1, -1, 3}) {
+        camera->GetTransform().SetPosition({40.0f, 0.0f, -10.0f});
+        Wheel(clicks);
+        glm::vec3 after = Position();
+        // A fling would carry it about 28 units; the slow steps of a notch move it a little.
+        EXPECT_LT(glm::distance(after, glm::vec3(40.0f, 0.0f, -10.0f)), 0.5f * std::abs(clicks))
+            << clicks;
+        fx.Frames(90);
+        EXPECT_EQ(Position(), after) << clicks << ": the camera glides on after the wheel";
+    }
 }
 
 TEST_F(InputManagerTest, TwoFingersOutsideBattleDoNotZoom) {

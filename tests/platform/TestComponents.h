@@ -37,6 +37,7 @@ public:
     std::string id = "R";
     std::function<void(Recorder&)> onUpdate;
     std::function<void(Recorder&)> onStart;
+    std::function<void(Recorder&)> onDestroy;
 
     void Awake() override { Note("Awake"); }
     void Start() override {
@@ -52,7 +53,12 @@ public:
         }
     }
     void FixedUpdate() override { Note("Fixed"); }
-    void OnDestroy() override { Note("Destroy"); }
+    void OnDestroy() override {
+        Note("Destroy");
+        if (onDestroy) {
+            onDestroy(*this);
+        }
+    }
     void OnApplicationQuit() override { Note("Quit"); }
     void OnTriggerEnter(platform::BoxCollider& o) override {
         Note("Enter:" + o.GetGameObject().GetName());

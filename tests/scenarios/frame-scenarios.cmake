@@ -11,7 +11,7 @@ if(COMMAND cd_scenario)
 ]*"scene":"Login","timeScale":1,"panels":{"UIPanelLoading":"shown",("UIPanelLogin":"shown",)?"UIPanelLoginBackground":"shown"},"curtain":{"state":1,"open":false,"pending":-1,"left":-0.76,"right":0.76},"camera":{"x":0,"y":0,"size":2},"sounds":0,]]
         [["frame":2,[^
 ]*"curtain":{"state":-1,"open":false,]]
-        [["gameState":"GAME_STATE_LOGIN"}]])
+        [=["gameState":"GAME_STATE_LOGIN"[,}]]=])
     cd_scenario(frame-boot-headless
         COMMAND castle-defence --headless --script ${CD_FRAME_DIR}/frame-boot.script
         OUT ${frame_boot_out})
@@ -43,6 +43,19 @@ if(COMMAND cd_scenario)
             CHECKS "curtain-half.png|colours>=1000|640,60=6b9edb|150,250!=6b9edb|1130,250!=6b9edb"
                    "curtain-closed.png|300,250=825530|960,250=825530|500,60!=6b9edb"
                    "after.png|640,360=29334d|150,250=29334d|1130,250=29334d"
+            ENVIRONMENT "${frame_env}")
+
+        add_executable(frame-message-shot ${CD_FRAME_DIR}/frame-message-shot.cpp)
+        target_link_libraries(frame-message-shot PRIVATE game)
+        target_compile_definitions(frame-message-shot PRIVATE
+            CD_SOURCE_RESOURCES="${CMAKE_SOURCE_DIR}/resources" CD_BUILD_ATLAS="${CD_ATLAS_DIR}")
+        add_dependencies(frame-message-shot atlas)
+        cd_scenario(frame-message-xvfb
+            COMMAND ${CD_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:frame-message-shot>
+            OUT [[strip 720x[0-9.]+, text [0-9.]+ tall in 3 lines]]
+            # The strip's dark ground reaches above the first line and below the last, and each
+            # line is drawn as text (the colour tags drawn, not printed).
+            CHECKS "message.png|640,400=2b422f|460,500=273d2b|640,385!=2b422f|text:520,405,240,30|text:390,468,500,28"
             ENVIRONMENT "${frame_env}")
     endif()
 endif()

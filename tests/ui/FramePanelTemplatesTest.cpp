@@ -88,11 +88,12 @@ TEST_F(FramePanelTemplatesTest, TheLoginBackgroundSwitchesItsBackdropShader) {
     auto* background = fx.ui->GetUIPanel<UIPanelLoginBackground>(true);
     ASSERT_NE(background, nullptr);
     ASSERT_TRUE(background->mSkyBox && background->mBackground);
-    EXPECT_EQ(background->mBackground->GetShader(), "unlit");
-    background->ChangeLoginBackgroundShader(true);
+    // It starts in the look a closing help panel gives it back.
     EXPECT_EQ(background->mBackground->GetShader(), "lit");
-    background->ChangeLoginBackgroundShader(false);
+    background->ChangeLoginBackgroundShader(false); // the help panel opens
     EXPECT_EQ(background->mBackground->GetShader(), "unlit");
+    background->ChangeLoginBackgroundShader(true); // and closes
+    EXPECT_EQ(background->mBackground->GetShader(), "lit");
     EXPECT_EQ(background->mSkyBox->GetShader(), "unlit");
 }
 

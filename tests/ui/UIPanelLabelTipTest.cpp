@@ -1,9 +1,57 @@
 #include <gtest/gtest.h>
 
 #include "FrameFixture.h"
+#include "platform/ui/UISprite.h"
 #include "ui/UIPanelLabelTip.h"
 
 namespace {
+
+// The shipped strip: its background holds the printed text, and keeps its layout height for a
+// single line.
+TEST(UIPanelLabelTipLayout, TheBackgroundGrowsWithTheText) {
+    struct Case {
+        const char* text;
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"Not enough diamonds", 1},
+        {"First line\nSecond line", 2},
+        {"One\nTwo\nThree", 3},
+        {"The castle wall needs repairs before the next wave arrives, so spend your gold on the "
+         "wall first; the towers can wait until the wave after the next one is over",
+         0},
+    };
+    frame_test::Options shipped;
+    shipped.resourceRoot = CD_SOURCE_RESOURCES;
+    frame_test::FrameEngine fx(shipped);
+    fx.Boot();
+    UIPanelLabelTip* tip = fx.ui->GetUIPanel<UIPanelLabelTip>();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->Description && tip->Background);
+    const float layoutHeight = tip->Background->GetHeight();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        tip->SetDescription(c.text);
+        fx.Frames(1);
+        const platform::UITextLayout& printed = tip->Description->GetLayout();
+        if (c.lines) {
+            EXPECT_EQ(printed.Lines().size(), c.lines);
+        } else {
+            EXPECT_GE(printed.Lines().size(), 3u);
+        }
+        float height = tip->Background->GetHeight();
+        if (printed.Lines().size() == 1) {
+            EXPECT_EQ(height, layoutHeight);
+        }
+        EXPECT_GE(height, printed.Size().y + 2.0f * UIPanelLabelTip::TextMargin);
+        // Centred on each other, so the text lies inside the strip.
+        EXPECT_EQ(tip->Background->GetGameObject().GetTransform().GetLocalPosition().y,
+                  tip->Description->GetGameObject().GetTransform().GetLocalPosition().y);
+    }
+    tip->SetDescription("short");
+    fx.Frames(1);
+    EXPECT_EQ(tip->Background->GetHeight(), layoutHeight);
+}
 
 class UIPanelLabelTipTest : public ::testing::Test {
 protected:

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FrameFixture.h"
 #include "platform/ui/UIAnchor.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
 #include "ui/UIPanelLoading.h"
@@ -108,6 +112,74 @@ TEST_F(UIPanelLoadingTest, TheQueueWaitsOnGameTime) {
     fx.Frames(300);
     EXPECT_EQ(curtain->GetState(), -1);
     EXPECT_EQ(curtain->GetPendingState(), 1);
+}
+
+// The shipped curtain over two buttons of the screen beneath: one in the middle, one where the
+// left wing passes.
+TEST(UIPanelLoadingTouches, TheCurtainTakesTouchesWhileItClosesOrCoversTheScreen) {
+    struct Case {
+        const char* phase;
+        std::function<void(frame_test::FrameEngine&, UIPanelLoading&)> reach;
+        int middleClicks;
+        int sideClicks;
+    };
+    auto closed = [](frame_test::FrameEngine& fx, UIPanelLoading& c) {
+        c.SetAnimation(true);
+        fx.FramesUntil([&] { return c.GetState() == -1; });
+    };
+    const Case cases[] = {
+        {"open", [](auto&, auto&) {}, 1, 1},
+        {"closing",
+         [](frame_test::FrameEngine& fx, UIPanelLoading& c) {
+             c.SetAnimation(true);
+             fx.Frames(6);
+         },
+         0, 0},
+        {"closed", closed, 0, 0},
+        {"opening, the middle uncovered",
+         [&](frame_test::FrameEngine& fx, UIPanelLoading& c) {
+             closed(fx, c);
+             c.SetAnimation(false);
+             fx.Frames(12);
+         },
+         1, 0},
+        {"open again",
+         [&](frame_test::FrameEngine& fx, UIPanelLoading& c) {
+             closed(fx, c);
+             c.SetAnimation(false);
+             fx.FramesUntil([&] { return c.GetState() == -1; });
+         },
+         1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        frame_test::Options shipped;
+        shipped.resourceRoot = CD_SOURCE_RESOURCES;
+        frame_test::FrameEngine fx(shipped);
+        fx.Boot();
+        UIPanelLoading* curtain = fx.ui->GetUIPanel<UIPanelLoading>(true);
+        ASSERT_NE(curtain, nullptr);
+        platform::GameObject* rootObject = fx.engine.FindObject("UIRoot");
+        auto* root = rootObject->GetComponent<platform::UIRoot>();
+        int clicks[2] = {0, 0};
+        const glm::vec2 at[2] = {{0.0f, 0.0f}, {-500.0f, 0.0f}};
+        for (int i = 0; i < 2; ++i) {
+            platform::GameObject* o = fx.engine.CreateObject("Button", rootObject);
+            o->GetTransform().SetLocalPosition({at[i].x, at[i].y, 0.0f});
+            o->AddComponent<platform::UISprite>()->SetSize({100.0f, 100.0f});
+            o->AddComponent<platform::UIButton>()->AddClick([&clicks, i] { ++clicks[i]; });
+        }
+        fx.Frames(1);
+        c.reach(fx, *curtain);
+        for (const glm::vec2& p : at) {
+            fx.engine.GetInput().InjectTouchDown(0, root->UiToScreen(p));
+            fx.engine.RunFrame();
+            fx.engine.GetInput().InjectTouchUp(0, root->UiToScreen(p));
+            fx.engine.RunFrame();
+        }
+        EXPECT_EQ(clicks[0], c.middleClicks);
+        EXPECT_EQ(clicks[1], c.sideClicks);
+    }
 }
 
 TEST_F(UIPanelLoadingTest, TipsComeFromTheTableWithoutDoubleQuotes) {

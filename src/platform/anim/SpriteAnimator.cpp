@@ -81,7 +81,7 @@ void SpriteAnimator::Animate() {
         ShowFrame(f);
         mLastReached = a;
         if (!clip->frames[static_cast<size_t>(f)].event.empty() && AnimationEventTriggered) {
-            AnimationEventTriggered(*this, *clip, f);
+            AnimationEventTriggered.Invoke(*this, "AnimationEventTriggered", *this, *clip, f);
             if (mPlayId != playId) {
                 return; // the callback started another clip
             }
@@ -90,7 +90,7 @@ void SpriteAnimator::Animate() {
     if (once && reached >= count) {
         mPlaying = false;
         if (AnimationCompleted) {
-            AnimationCompleted(*this, *clip);
+            AnimationCompleted.Invoke(*this, "AnimationCompleted", *this, *clip);
         }
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 #include "platform/anim/ClipLibrary.h"
+#include "platform/object/Callback.h"
 #include "platform/object/Component.h"
 
 namespace platform {
@@ -14,9 +14,6 @@ namespace platform {
 // Frames that carry an event call the event callback when they are shown.
 class SpriteAnimator : public Component {
 public:
-    using CompletedCallback = std::function<void(SpriteAnimator&, const AnimationClip&)>;
-    using EventCallback = std::function<void(SpriteAnimator&, const AnimationClip&, int frame)>;
-
     void Configure(const Settings& settings) override;
     void Start() override;
     void Animate() override;
@@ -33,8 +30,10 @@ public:
     const AnimationClip* CurrentClip() const { return mClip; }
     int CurrentFrame() const { return mFrame; }
 
-    CompletedCallback AnimationCompleted;
-    EventCallback AnimationEventTriggered;
+    // Set from a component's hook, a callback that throws is logged against that component and
+    // the step goes on.
+    Callback<void(SpriteAnimator&, const AnimationClip&)> AnimationCompleted;
+    Callback<void(SpriteAnimator&, const AnimationClip&, int frame)> AnimationEventTriggered;
 
 private:
     void ShowFrame(int frame);

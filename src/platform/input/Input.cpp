@@ -48,7 +48,12 @@ void Input::InjectKeyUp(const std::string& key) {
     mKeyEvents.emplace_back(key, false);
 }
 
+void Input::InjectWheel(glm::vec2 position, int clicks, float pixelScale) {
+    mWheel.Notch(*this, position, clicks, pixelScale);
+}
+
 void Input::ReleaseAll() {
+    mWheel.Drop();
     for (auto& f : mFingers) {
         if (!f.ended) {
             f.canceled = true;
@@ -60,6 +65,7 @@ void Input::ReleaseAll() {
 }
 
 void Input::BeginFrame() {
+    mWheel.Advance(*this);
     mTouches.clear();
     for (auto& f : mFingers) {
         Touch t;

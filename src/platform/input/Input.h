@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/input/WheelPinch.h"
+
 namespace platform {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -40,6 +42,14 @@ public:
     void InjectKeyUp(const std::string& key);
     void ReleaseAll();
 
+    // The mouse wheel, as a pinch about a point (see WheelPinch): clicks above 0 are turned
+    // away from the user and spread the fingers. pixelScale: screen pixels per pixel of a
+    // 720-high screen.
+    void InjectWheel(glm::vec2 position, int clicks, float pixelScale);
+    bool WheelPinchActive() const { return mWheel.Active(); }
+    // Lifts the wheel's fingers now, for a gesture that takes their place.
+    void EndWheelPinch() { mWheel.End(*this); }
+
     // Engine side: builds this frame's touches from the events since the last frame.
     void BeginFrame();
 
@@ -57,6 +67,7 @@ private:
     std::set<std::string> mKeysDown;
     std::set<std::string> mKeysHeld;
     std::vector<std::pair<std::string, bool>> mKeyEvents; // key, down
+    WheelPinch mWheel;
 };
 
 } // namespace platform

@@ -56,7 +56,9 @@ void Log::Write(LogLevel level, std::string_view text) {
         }
     }
     for (LogCapture* c : s.captures) {
-        c->mLines.push_back({level, std::string(text)});
+        if (level >= c->mMinimum) {
+            c->mLines.push_back({level, std::string(text)});
+        }
     }
 }
 
@@ -64,7 +66,7 @@ void Log::SetConsoleEnabled(bool enabled) {
     State().consoleEnabled = enabled;
 }
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture(LogLevel minimum) : mMinimum(minimum) {
     State().captures.push_back(this);
 }
 

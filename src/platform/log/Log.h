@@ -28,10 +28,11 @@ public:
     static void SetConsoleEnabled(bool enabled);
 };
 
-// Collects every log line written while it exists. Captures nest; each sees every line.
+// Collects every log line written while it exists, from the given level up (every line by
+// default). Captures nest; each sees every line.
 class LogCapture {
 public:
-    LogCapture();
+    explicit LogCapture(LogLevel minimum = LogLevel::Info);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -46,6 +47,7 @@ public:
 
 private:
     friend class Log;
+    LogLevel mMinimum;
     std::vector<LogLine> mLines;
 };
 

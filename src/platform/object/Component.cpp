@@ -20,6 +20,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return GetEngine().GetRoutines().Start(*this, std::move(routine));
 }
 
+void Component::StopRoutine(const RoutineHandle& routine) {
+    GetEngine().GetRoutines().Stop(*this, routine);
+}
+
 void Component::StopAllRoutines() {
     GetEngine().GetRoutines().StopOwnedBy(*this);
 }

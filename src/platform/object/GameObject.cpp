@@ -4,6 +4,8 @@
 
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/object/HookGuard.h"
+#include "platform/object/ObjectRegistry.h"
 
 namespace platform {
 
@@ -26,8 +28,8 @@ void GameObject::SetActive(bool active) {
         return;
     }
     mActiveSelf = active;
-    if (active && IsActiveInHierarchy() && !mEngine.IsBuildingTemplate()) {
-        mEngine.AwakeTree(*this);
+    if (active && IsActiveInHierarchy() && !mEngine.GetTemplates().IsBuilding()) {
+        mEngine.GetObjects().AwakeTree(*this);
     }
 }
 
@@ -56,6 +58,12 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlacement) {
     if (parent == mParent || parent == this || (parent && parent->IsChildOf(*this))) {
         return; // no change, or a cycle
     }
+    if (!mAlive || (parent && !parent->mAlive)) {
+        Log::Warning("Object " + mName + " not moved under " +
+                     (parent ? parent->mName : "the scene") + ": " +
+                     (mAlive ? parent->mName : mName) + " is being destroyed");
+        return;
+    }
     glm::vec3 pos = mTransform.GetPosition();
     glm::quat rot = mTransform.GetRotation();
     glm::vec3 scale = mTransform.GetLossyScale();
@@ -70,7 +78,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlacement) {
             siblings.erase(it);
         }
     } else {
-        self = mEngine.DetachRoot(*this);
+        self = mEngine.GetObjects().DetachRoot(*this);
     }
     if (!self) {
         return;
@@ -80,7 +88,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlacement) {
         parent->mChildren.push_back(self);
         mPersistent = false;
     } else {
-        mEngine.AddRoot(self);
+        mEngine.GetObjects().AddRoot(self);
     }
     if (keepWorldPlacement) {
         mTransform.SetPosition(pos);
@@ -92,8 +100,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlacement) {
         }
         mTransform.SetLocalScale(local);
     }
-    if (!mEngine.IsBuildingTemplate() && IsActiveInHierarchy()) {
-        mEngine.AwakeTree(*this);
+    if (!mEngine.GetTemplates().IsBuilding() && IsActiveInHierarchy()) {
+        mEngine.GetObjects().AwakeTree(*this);
     }
 }
 
@@ -132,11 +140,17 @@ Component* GameObject::AddComponent(std::string_view typeName) {
 
 Component* GameObject::Attach(std::shared_ptr<Component> component) {
     Component* raw = component.get();
+    if (!mAlive) {
+        // Registered, it would outlive the object it points to.
+        Log::Warning("Component " + HookGuard::TypeName(*raw) + " not added to " + mName +
+                     ": the object is being destroyed");
+        return nullptr;
+    }
     raw->mOwner = this;
     mComponents.push_back(std::move(component));
-    mEngine.RegisterComponent(*raw);
-    if (!mEngine.IsBuildingTemplate() && IsActiveInHierarchy()) {
-        mEngine.AwakeComponent(*raw);
+    mEngine.GetObjects().RegisterComponent(*raw);
+    if (!mEngine.GetTemplates().IsBuilding() && IsActiveInHierarchy()) {
+        mEngine.GetObjects().AwakeComponent(*raw);
     }
     return raw;
 }

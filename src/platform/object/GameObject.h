@@ -46,7 +46,8 @@ public:
     const Transform& GetTransform() const { return mTransform; }
 
     // Hierarchy. SetParent(nullptr) makes the object a root of the current scene. With
-    // keepWorldPlacement the object keeps its world position, rotation and scale.
+    // keepWorldPlacement the object keeps its world position, rotation and scale. Refused, with a
+    // log line, when either object is being destroyed.
     GameObject* GetParent() const { return mParent; }
     const std::vector<std::shared_ptr<GameObject>>& GetChildren() const { return mChildren; }
     size_t GetChildCount() const { return mChildren.size(); }
@@ -58,6 +59,7 @@ public:
     GameObject& GetRoot();
 
     // Components. AddComponent runs Awake at once when the object is active in the hierarchy.
+    // None, with a log line, once the object's destruction has begun.
     template <class T, class... Args> T* AddComponent(Args&&... args);
     // By registered type name (the factory); none when the name is unknown.
     Component* AddComponent(std::string_view typeName);
@@ -73,8 +75,10 @@ public:
     bool IsPersistent() const;
 
 private:
-    friend class Engine;
+    friend class ObjectRegistry;
+    friend class TemplateBuilder;
 
+    // None, with a log line, when the object is being destroyed.
     Component* Attach(std::shared_ptr<Component> component);
 
     Engine& mEngine;
@@ -92,10 +96,9 @@ private:
 };
 
 template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
-    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    auto c = Component::Make<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    Attach(std::move(c));
-    return raw;
+    return Attach(std::move(c)) ? raw : nullptr;
 }
 
 template <class T> T* GameObject::GetComponent() const {

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneManager.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -43,6 +44,37 @@ int SceneManager::IndexOf(std::string_view name) const {
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
+    // This load wins over the asynchronous ones asked for earlier in the frame, but not over
+    // those that its own scene's Awake asks for.
+    uint64_t frame = mEngine.GetTime().FrameCount();
+    std::vector<const AsyncOperation*> earlier;
+    for (const auto& p : mPending) {
+        if (p.requestedFrame == frame) {
+            earlier.push_back(p.operation.get());
+        }
+    }
+    if (!Load(name)) {
+        return false;
+    }
+    std::vector<Pending> keep;
+    for (auto& p : mPending) {
+        if (std::find(earlier.begin(), earlier.end(), p.operation.get()) == earlier.end()) {
+            keep.push_back(std::move(p));
+            continue;
+        }
+        Log::Warning("Scene load of " + p.name + " dropped: " + std::string(name) +
+                     " was loaded in the same frame");
+        p.dropped.push_back(std::move(p.operation));
+        for (auto& d : p.dropped) {
+            d->Fail();
+            d->Complete();
+        }
+    }
+    mPending = std::move(keep);
+    return true;
+}
+
+bool SceneManager::Load(std::string_view name) {
     std::string path = "Scenes/" + std::string(name);
     auto doc = mEngine.GetResources().LoadXml(path);
     if (!doc) {
@@ -54,7 +86,7 @@ bool SceneManager::LoadScene(std::string_view name) {
         Log::Error("Scene " + std::string(name) + ": no <scene> element");
         return false;
     }
-    mEngine.DestroySceneObjects();
+    mEngine.GetObjects().DestroySceneObjects();
     mActiveName = std::string(name);
     for (pugi::xml_node o : scene.children()) {
         if (o.type() != pugi::node_element) {
@@ -64,14 +96,29 @@ bool SceneManager::LoadScene(std::string_view name) {
             Log::Error(path + ": <" + o.name() + "> is not an <object>; left out");
             continue;
         }
-        mEngine.InstantiateXml(o, nullptr, path);
+        mEngine.GetTemplates().InstantiateXml(o, nullptr, path);
     }
     return true;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     auto op = std::make_shared<AsyncOperation>();
-    mPending.push_back({std::string(name), op, mEngine.GetTime().FrameCount()});
+    Pending next{std::string(name), op, mEngine.GetTime().FrameCount(), {}};
+    std::vector<Pending> keep;
+    for (auto& p : mPending) {
+        if (p.requestedFrame != next.requestedFrame) {
+            keep.push_back(std::move(p));
+            continue;
+        }
+        Log::Warning("Scene load of " + p.name + " dropped: " + next.name +
+                     " was asked for in the same frame");
+        next.dropped.push_back(std::move(p.operation));
+        for (auto& d : p.dropped) {
+            next.dropped.push_back(std::move(d));
+        }
+    }
+    keep.push_back(std::move(next));
+    mPending = std::move(keep);
     return op;
 }
 
@@ -84,10 +131,14 @@ void SceneManager::FinishPendingLoads() {
     }
     mPending = std::move(later);
     for (auto& p : due) {
-        if (!LoadScene(p.name)) {
+        if (!Load(p.name)) {
             p.operation->Fail();
         }
         p.operation->Complete();
+        for (auto& d : p.dropped) {
+            d->Fail();
+            d->Complete();
+        }
     }
 }
 

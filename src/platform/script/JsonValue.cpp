@@ -30,6 +30,19 @@ JsonValue::JsonValue(double v) {
     }
 }
 
+double JsonValue::GetNumber() const {
+    double v = 0.0;
+    if (mKind == Kind::Number) {
+        std::from_chars(mText.data(), mText.data() + mText.size(), v);
+    }
+    return v;
+}
+
+const std::string& JsonValue::Empty() {
+    static const std::string empty;
+    return empty;
+}
+
 JsonValue JsonValue::Array(std::vector<JsonValue> items) {
     JsonValue v;
     v.mKind = Kind::Array;

@@ -36,6 +36,10 @@ public:
     static JsonValue Object(std::vector<std::pair<std::string, JsonValue>> members = {});
 
     Kind GetKind() const { return mKind; }
+    // The value of a bool, a number or a string (false, 0 and empty for other kinds).
+    bool GetBool() const { return mBool; }
+    double GetNumber() const;
+    const std::string& GetString() const { return mKind == Kind::String ? mText : Empty(); }
     // Arrays: appends. Objects: sets a member (replacing one of the same name in place).
     JsonValue& Push(JsonValue item);
     JsonValue& Set(std::string name, JsonValue value);
@@ -49,6 +53,7 @@ public:
     static std::string Quote(std::string_view text);
 
 private:
+    static const std::string& Empty();
     void DumpTo(std::string& out) const;
 
     Kind mKind = Kind::Null;

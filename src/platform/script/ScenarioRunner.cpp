@@ -1,6 +1,7 @@
 #include "platform/script/ScenarioRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -88,14 +89,25 @@ void ScenarioRunner::Finish(int exitCode) {
     mEngine.Quit(exitCode);
 }
 
-bool ScenarioRunner::Fail(const ScenarioStep& step, const std::string& reason) {
+bool ScenarioRunner::Fail(const ScenarioStep& step, const std::string& reason, int exitCode) {
     Log::Error(mScript.Where(step) + ": " + reason);
     for (const auto& [finger, at] : mHeld) {
         mEngine.GetInput().InjectTouchUp(finger, at);
     }
     mHeld.clear();
-    Finish(ScriptErrorExitCode);
+    Finish(exitCode);
     return false;
+}
+
+bool ScenarioRunner::Holds(const ScenarioStep& step, JsonValue& actual) const {
+    const ScenarioCondition& c = *step.condition;
+    std::vector<std::string> paths;
+    if (!c.ObjectPath().empty()) {
+        paths.push_back(c.ObjectPath());
+    }
+    JsonValue state = State(paths);
+    actual = c.Read(state);
+    return c.Holds(state);
 }
 
 void ScenarioRunner::Advance() {
@@ -113,6 +125,29 @@ void ScenarioRunner::Advance() {
         if (mWaitFrames > 0) {
             --mWaitFrames;
             return;
+        }
+        if (mWaitWheel) {
+            if (mEngine.GetInput().WheelPinchActive()) {
+                return;
+            }
+            mWaitWheel = false;
+        }
+        if (mUntil) {
+            JsonValue actual;
+            if (!Holds(*mUntil, actual)) {
+                const Time& time = mEngine.GetTime();
+                if (time.GameTime() + 1e-6 < mUntilGameTime && time.FrameCount() < mUntilFrame) {
+                    return;
+                }
+                char seconds[32];
+                std::snprintf(seconds, sizeof seconds, "%g", mUntil->seconds);
+                Fail(*mUntil,
+                     mUntil->condition->Path() + " is still " + actual.Dump() + " after " +
+                         seconds + " s",
+                     ExpectFailedExitCode);
+                return;
+            }
+            mUntil = nullptr;
         }
         if (mWaitUntil >= 0.0) {
             // A little slack: sixty frames of 1/60 s add up to a hair under one second.
@@ -159,14 +194,41 @@ GameObject* ScenarioRunner::FindAny(const std::string& path) const {
     std::string rootName = path.substr(0, slash);
     std::string rest = path.substr(slash + 1);
     GameObject* inactive = nullptr;
-    for (const auto& root : mEngine.Roots()) {
-        if (root->IsAlive() && root->GetName() == rootName) {
-            if (GameObject* f = root->FindChild(rest)) {
-                if (f->IsActiveInHierarchy()) {
-                    return f;
-                }
-                inactive = inactive ? inactive : f;
+    // True when the match is active and the search can stop.
+    auto consider = [&](GameObject& from) {
+        if (GameObject* f = from.FindChild(rest)) {
+            if (f->IsActiveInHierarchy()) {
+                return true;
             }
+            inactive = inactive ? inactive : f;
+        }
+        return false;
+    };
+    for (const auto& root : mEngine.Roots()) {
+        if (root->IsAlive() && root->GetName() == rootName && consider(*root)) {
+            return root->FindChild(rest);
+        }
+    }
+    if (inactive) {
+        return inactive;
+    }
+    // A panel by its name, wherever under an interface root it was put.
+    GameObject* found = nullptr;
+    std::function<bool(GameObject&)> walk = [&](GameObject& o) {
+        for (const auto& child : o.GetChildren()) {
+            if (child->IsAlive() && child->GetName() == rootName && consider(*child)) {
+                found = child->FindChild(rest);
+                return true;
+            }
+            if (walk(*child)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (UIRoot* ui : mEngine.FindComponents<UIRoot>()) {
+        if (walk(ui->GetGameObject())) {
+            return found;
         }
     }
     return inactive;
@@ -306,6 +368,38 @@ bool ScenarioRunner::Execute(const ScenarioStep& step) {
         });
         return true;
     }
+    case ScenarioStepKind::Wheel: {
+        // The wheel is the same pinch as in a window, scaled the same way by the screen height.
+        float scale = static_cast<float>(std::max(mEngine.GetScreen().height, 1)) / 720.0f;
+        input.InjectWheel({n[0], n[1]}, step.clicks, scale);
+        mWaitWheel = true;
+        return true;
+    }
+    case ScenarioStepKind::Clock:
+        if (step.clockAt) {
+            mEngine.GetClock().Set(*step.clockAt);
+        } else {
+            mEngine.GetClock().Advance(step.clockSeconds);
+        }
+        return true;
+    case ScenarioStepKind::Expect: {
+        JsonValue actual;
+        if (!Holds(step, actual)) {
+            return Fail(step, step.condition->Path() + " is " + actual.Dump(),
+                        ExpectFailedExitCode);
+        }
+        return true;
+    }
+    case ScenarioStepKind::Until: {
+        JsonValue actual;
+        if (!Holds(step, actual)) {
+            mUntil = &step;
+            mUntilGameTime = mEngine.GetTime().GameTime() + step.seconds;
+            mUntilFrame = mEngine.GetTime().FrameCount() +
+                          static_cast<uint64_t>(std::ceil(step.seconds * 60.0f));
+        }
+        return true;
+    }
     case ScenarioStepKind::Key:
         // Down for one frame, up the next (the input keeps the two apart).
         input.InjectKeyDown(step.words[0]);
@@ -324,6 +418,7 @@ bool ScenarioRunner::Execute(const ScenarioStep& step) {
     case ScenarioStepKind::State:
         mOut << State(step.words).Dump() << '\n';
         mOut.flush();
+        mLog.Clear();
         return true;
     case ScenarioStepKind::Quit:
         Finish(n.empty() ? 0 : static_cast<int>(n[0]));
@@ -372,6 +467,12 @@ JsonValue ScenarioRunner::State(const std::vector<std::string>& paths) const {
             s.Set(name, nullptr);
         }
     }
+    s.Set("clock", mEngine.GetClock().Now().ToText());
+    JsonValue log = JsonValue::Array();
+    for (const LogLine& line : mLog.Lines()) {
+        log.Push((line.level == LogLevel::Error ? "error: " : "warning: ") + line.text);
+    }
+    s.Set("log", std::move(log));
     if (!paths.empty()) {
         JsonValue objects = JsonValue::Object();
         for (const std::string& path : paths) {

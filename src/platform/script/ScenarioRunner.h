@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/log/Log.h"
 #include "platform/object/Weak.h"
 #include "platform/script/JsonValue.h"
 #include "platform/script/ScenarioScript.h"
@@ -24,18 +25,28 @@ class GameObject;
 // a tap or drag) lets frames run until it is done.
 //
 // "state" prints one JSON line to the output:
-//   {"frame":120,"time":2,"scene":"Login","timeScale":1, <reporters>..., "objects":{...}}
-// where each reporter adds a member under its name, and "objects" describes the objects whose
-// paths the step names (active, position, and the label text, sprite, button state, check-box
-// value and fill of the widgets on them; null for a path that names nothing).
+//   {"frame":120,"time":2,"scene":"Login","timeScale":1, <reporters>...,
+//    "clock":"2026-03-01 08:00:00", "log":[...], "objects":{...}}
+// where each reporter adds a member under its name, "clock" is the wall clock, "log" holds the
+// warning and error lines logged since the last printed state line ("warning: TEXT", "error:
+// TEXT"), and "objects" describes the objects whose paths the step names (active, position, and the
+// label text, sprite, button state, check-box value and fill of the widgets on them; null for a
+// path that names nothing). "expect" and "until" test the same JSON (see ScenarioCondition) without
+// printing it or emptying its log.
+//
+// Object paths: "A/B/C" from a root object named A; failing that, from the first object named A
+// under an interface root (a panel, wherever its window manager put it); a single name
+// anywhere.
 //
 // Errors (a path that names nothing, a tap that another widget caught, a screenshot that cannot
 // be written) are logged as "Script NAME line N (STEP): reason" and end the run with exit code
-// ScriptErrorExitCode. A script that ends without "quit" ends a headless run with code 0 and
+// ScriptErrorExitCode; an "expect" that does not hold and an "until" that times out end it with
+// ExpectFailedExitCode. A script that ends without "quit" ends a headless run with code 0 and
 // leaves a windowed game running.
 class ScenarioRunner {
 public:
     static constexpr int ScriptErrorExitCode = 2;
+    static constexpr int ExpectFailedExitCode = 3;
     using Reporter = std::function<JsonValue()>;
 
     ScenarioRunner(Engine& engine, ScenarioScript script, std::ostream& out);
@@ -54,14 +65,18 @@ public:
 
     // What "state" prints, without the objects when paths is empty.
     JsonValue State(const std::vector<std::string>& paths) const;
-    // An object by path ("A/B/C" from a root named A, or a name anywhere), inactive ones too.
+    // An object by path (see above), inactive ones too; an active match wins over an inactive
+    // one.
     GameObject* FindAny(const std::string& path) const;
 
 private:
     using FrameAction = std::function<bool()>;
 
     bool Execute(const ScenarioStep& step);
-    bool Fail(const ScenarioStep& step, const std::string& reason);
+    bool Fail(const ScenarioStep& step, const std::string& reason,
+              int exitCode = ScriptErrorExitCode);
+    // An expect or until step's test of the state now; the value read is left in actual.
+    bool Holds(const ScenarioStep& step, JsonValue& actual) const;
     void Finish(int exitCode);
     bool TapTarget(const ScenarioStep& step, glm::vec2& screen, GameObject*& object);
     int FreeFinger() const;
@@ -78,6 +93,13 @@ private:
     std::deque<FrameAction> mFrameActions;
     const ScenarioStep* mActionStep = nullptr;
     std::vector<std::pair<int, glm::vec2>> mHeld; // fingers held by press
+    bool mWaitWheel = false;                      // until the wheel pinch has lifted
+    // The until step being waited for: its time-out in game time and in frames (so that a
+    // paused game still times out).
+    const ScenarioStep* mUntil = nullptr;
+    double mUntilGameTime = 0.0;
+    uint64_t mUntilFrame = 0;
+    LogCapture mLog{LogLevel::Warning};
     bool mFinished = false;
     int mExitCode = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/script/ScenarioScript.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -13,7 +14,7 @@ namespace {
 
 struct Grammar {
     ScenarioStepKind kind;
-    int minWords; // words before the numbers (paths, names)
+    int minWords; // words before the numbers (paths, names); with numbers, exactly minWords
     int maxWords; // -1: any number (state)
     int minNumbers;
     int maxNumbers;
@@ -30,16 +31,27 @@ const std::map<std::string, Grammar, std::less<>>& Grammars() {
         {"touch", {ScenarioStepKind::Touch, 0, 0, 2, 2, "touch X Y"}},
         {"drag", {ScenarioStepKind::Drag, 0, 0, 4, 5, "drag X1 Y1 X2 Y2 [FRAMES]"}},
         {"pinch", {ScenarioStepKind::Pinch, 0, 0, 4, 5, "pinch X Y FROM TO [FRAMES]"}},
+        {"wheel", {ScenarioStepKind::Wheel, 0, 0, 3, 3, "wheel X Y CLICKS"}},
         {"key", {ScenarioStepKind::Key, 1, 1, 0, 0, "key NAME"}},
+        {"clock",
+         {ScenarioStepKind::Clock, 1, 1, 0, 0,
+          "clock +SECONDS, clock -SECONDS or clock \"yyyy-MM-dd HH:mm:ss\""}},
         {"screenshot", {ScenarioStepKind::Screenshot, 1, 1, 0, 0, "screenshot FILE"}},
         {"state", {ScenarioStepKind::State, 0, -1, 0, 0, "state [PATH...]"}},
+        {"expect", {ScenarioStepKind::Expect, 3, 3, 0, 0, "expect PATH OP VALUE"}},
+        {"until", {ScenarioStepKind::Until, 3, 3, 0, 1, "until PATH OP VALUE [SECONDS]"}},
         {"quit", {ScenarioStepKind::Quit, 0, 0, 0, 1, "quit [CODE]"}},
     };
     return steps;
 }
 
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
 // Splits at white space; double quotes keep spaces in a word. False for an unclosed quote.
-bool Tokenise(std::string_view line, std::vector<std::string>& out) {
+bool Tokenise(std::string_view line, std::vector<Token>& out) {
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
@@ -49,7 +61,8 @@ bool Tokenise(std::string_view line, std::vector<std::string>& out) {
             break;
         }
         std::string word;
-        if (line[i] == '"') {
+        bool quoted = line[i] == '"';
+        if (quoted) {
             size_t end = line.find('"', i + 1);
             if (end == std::string_view::npos) {
                 return false;
@@ -61,7 +74,23 @@ bool Tokenise(std::string_view line, std::vector<std::string>& out) {
                 word += line[i++];
             }
         }
-        out.push_back(std::move(word));
+        out.push_back({std::move(word), quoted});
+    }
+    return true;
+}
+
+// "+90" or "-90": whole seconds.
+bool ParseClockShift(const std::string& s, int64_t& out) {
+    if (s.size() < 2 || (s[0] != '+' && s[0] != '-')) {
+        return false;
+    }
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data() + 1, end, out);
+    if (ec != std::errc() || p != end) {
+        return false;
+    }
+    if (s[0] == '-') {
+        out = -out;
     }
     return true;
 }
@@ -77,6 +106,12 @@ bool IsWholeNumber(float v) {
 }
 
 } // namespace
+
+const std::vector<std::string>& ScenarioScript::KeyNames() {
+    static const std::vector<std::string> keys{"Escape", "1", "2", "3", "4",
+                                               "5",      "6", "7", "8", "F11"};
+    return keys;
+}
 
 std::string ScenarioScript::Where(const ScenarioStep& step) const {
     return "Script " + mName + " line " + std::to_string(step.line) + " (" + step.text + ")";
@@ -106,32 +141,37 @@ std::optional<ScenarioScript> ScenarioScript::Parse(std::string_view text, std::
             error = script.Where(step) + ": " + reason;
             return std::nullopt;
         };
-        std::vector<std::string> tokens;
+        std::vector<Token> tokens;
         if (!Tokenise(step.text, tokens)) {
             return fail("a quote is not closed");
         }
-        auto it = Grammars().find(tokens[0]);
+        auto it = Grammars().find(tokens[0].text);
         if (it == Grammars().end()) {
-            return fail("unknown step \"" + tokens[0] + "\"");
+            return fail("unknown step \"" + tokens[0].text + "\"");
         }
         const Grammar& g = it->second;
         step.kind = g.kind;
-        size_t argCount = tokens.size() - 1;
-        if (g.minNumbers == 0 && g.maxNumbers == 0) {
-            if (static_cast<int>(argCount) < g.minWords ||
-                (g.maxWords >= 0 && static_cast<int>(argCount) > g.maxWords)) {
-                return fail(std::string("expected ") + g.usage);
-            }
-            step.words.assign(tokens.begin() + 1, tokens.end());
-        } else {
-            if (static_cast<int>(argCount) < g.minNumbers ||
-                static_cast<int>(argCount) > g.maxNumbers) {
+        int argCount = static_cast<int>(tokens.size()) - 1;
+        if (g.maxNumbers == 0) {
+            if (argCount < g.minWords || (g.maxWords >= 0 && argCount > g.maxWords)) {
                 return fail(std::string("expected ") + g.usage);
             }
             for (size_t i = 1; i < tokens.size(); ++i) {
+                step.words.push_back(tokens[i].text);
+            }
+        } else {
+            int numberCount = argCount - g.minWords;
+            if (numberCount < g.minNumbers || numberCount > g.maxNumbers) {
+                return fail(std::string("expected ") + g.usage);
+            }
+            for (size_t i = 1; i < tokens.size(); ++i) {
+                if (static_cast<int>(i) <= g.minWords) {
+                    step.words.push_back(tokens[i].text);
+                    continue;
+                }
                 float v = 0.0f;
-                if (!ParseNumber(tokens[i], v)) {
-                    return fail("\"" + tokens[i] + "\" is not a number; expected " + g.usage);
+                if (!ParseNumber(tokens[i].text, v)) {
+                    return fail("\"" + tokens[i].text + "\" is not a number; expected " + g.usage);
                 }
                 step.numbers.push_back(v);
             }
@@ -162,6 +202,46 @@ std::optional<ScenarioScript> ScenarioScript::Parse(std::string_view text, std::
                 return fail("the distances between the fingers must be above 0");
             }
             break;
+        case ScenarioStepKind::Wheel:
+            if (step.numbers[2] == 0.0f || !IsWholeNumber(step.numbers[2])) {
+                return fail("the clicks must be a whole number other than 0 (above 0 turns the "
+                            "wheel away from the user)");
+            }
+            step.clicks = static_cast<int>(step.numbers[2]);
+            break;
+        case ScenarioStepKind::Key: {
+            const auto& keys = KeyNames();
+            if (std::find(keys.begin(), keys.end(), step.words[0]) == keys.end()) {
+                return fail("unknown key \"" + step.words[0] +
+                            "\"; the keys are Escape, 1..8, F11");
+            }
+            break;
+        }
+        case ScenarioStepKind::Clock:
+            if (!ParseClockShift(step.words[0], step.clockSeconds)) {
+                step.clockAt = DateTime::Parse(step.words[0]);
+                if (!step.clockAt) {
+                    return fail(std::string("expected ") + g.usage);
+                }
+            }
+            break;
+        case ScenarioStepKind::Expect:
+        case ScenarioStepKind::Until: {
+            std::string reason;
+            step.condition = ScenarioCondition::Parse(tokens[1].text, tokens[2].text,
+                                                      tokens[3].text, tokens[3].quoted, reason);
+            if (!step.condition) {
+                return fail(reason);
+            }
+            step.seconds = DefaultUntilSeconds;
+            if (!step.numbers.empty()) {
+                if (step.numbers[0] <= 0.0f) {
+                    return fail("the time-out must be above 0 seconds");
+                }
+                step.seconds = step.numbers[0];
+            }
+            break;
+        }
         case ScenarioStepKind::Quit:
             if (!step.numbers.empty() && (step.numbers[0] < 0.0f || step.numbers[0] > 255.0f ||
                                           !IsWholeNumber(step.numbers[0]))) {

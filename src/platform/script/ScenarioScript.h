@@ -8,6 +8,9 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/script/ScenarioCondition.h"
+#include "platform/services/DateTime.h"
+
 namespace platform {
 
 enum class ScenarioStepKind {
@@ -19,9 +22,13 @@ enum class ScenarioStepKind {
     Touch,      // touch X Y                touch down and up at a screen point
     Drag,       // drag X1 Y1 X2 Y2 [N]     one finger over N frames (10)
     Pinch,      // pinch X Y FROM TO [N]    two fingers about a point, FROM to TO apart (10)
-    Key,        // key NAME                 "Escape", "1".."8", "F11"
+    Wheel,      // wheel X Y CLICKS         the mouse wheel at a point (away from the user > 0)
+    Key,        // key NAME                 one of ScenarioScript::KeyNames()
+    Clock,      // clock +SECONDS | -SECONDS | "yyyy-MM-dd HH:mm:ss"   the wall clock
     Screenshot, // screenshot FILE          .png or .jpg
     State,      // state [PATH...]          one JSON line, with the objects at the paths
+    Expect,     // expect PATH OP VALUE     ends the run when the state does not hold
+    Until,      // until PATH OP VALUE [S]  frames until it holds; ends the run after S (60)
     Quit,       // quit [CODE]              0 unless given
 };
 
@@ -29,10 +36,16 @@ enum class ScenarioStepKind {
 struct ScenarioStep {
     ScenarioStepKind kind;
     int line = 0;
-    std::string text;               // the line as written, for messages
-    std::vector<std::string> words; // PATH, NAME, FILE, or the PATHs of state
-    std::vector<float> numbers;     // in the order written
-    int frames = 0;                 // frames, drag, pinch
+    std::string text;                           // the line as written, for messages
+    std::vector<std::string> words;             // PATH, NAME, FILE, or the PATHs of state
+    std::vector<float> numbers;                 // in the order written
+    int frames = 0;                             // frames, drag, pinch
+    int clicks = 0;                             // wheel
+    std::optional<ScenarioCondition> condition; // expect, until
+    float seconds = 0.0f;                       // until: the time-out
+    // clock: moved by clockSeconds, or set to clockAt.
+    int64_t clockSeconds = 0;
+    std::optional<DateTime> clockAt;
 };
 
 // A scenario script: a plain-text list of steps, one a line; "#" starts a comment line, blank
@@ -53,6 +66,10 @@ public:
 
     // The message prefix that names a step: "Script NAME line N (TEXT)".
     std::string Where(const ScenarioStep& step) const;
+
+    // The keys the game reads, as "key" takes them.
+    static const std::vector<std::string>& KeyNames();
+    static constexpr float DefaultUntilSeconds = 60.0f;
 
 private:
     std::string mName;

@@ -1,5 +1,6 @@
 #include "platform/time/Routine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -54,10 +55,10 @@ void NextFrame::await_suspend(Routine::Handle h) const {
     p.afterFrame = p.scheduler ? p.scheduler->GetTime().FrameCount() : 0;
 }
 
-void WaitUntil::await_suspend(Routine::Handle h) const {
+void detail::SetUntilWait(Routine::Handle h, std::function<bool()> condition) {
     auto& p = h.promise();
     p.wait = Routine::WaitKind::Until;
-    p.condition = condition;
+    p.condition = std::move(condition);
     p.afterFrame = p.scheduler ? p.scheduler->GetTime().FrameCount() : 0;
 }
 
@@ -75,65 +76,58 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.Valid() || !owner.IsAlive()) {
         return {};
     }
-    Entry e{routine.Release(), owner.GetWeak(), &owner, std::make_shared<bool>(true)};
-    e.handle.promise().scheduler = this;
-    RoutineHandle result(e.running);
-    if (Resume(e)) {
-        mEntries.push_back(std::move(e));
+    auto s = std::make_shared<RoutineState>();
+    s->handle = routine.Release();
+    s->owner = owner.GetWeak();
+    s->ownerKey = &owner;
+    s->handle.promise().scheduler = this;
+    // Listed before its first run, so that stopping its owner from inside that run finds it.
+    mEntries.push_back(s);
+    if (!Resume(s)) {
+        mSweepNeeded = true;
     }
-    return result;
+    return RoutineHandle(s);
 }
 
-// Resumes one routine; false when it has finished (and its frame is gone).
-bool RoutineScheduler::Resume(Entry& e) {
-    auto& p = e.handle.promise();
+// Resumes one routine; false when it has ended (finished or stopped) and its frame is gone.
+bool RoutineScheduler::Resume(const State& s) {
+    auto& p = s->handle.promise();
     p.wait = Routine::WaitKind::None;
     p.condition = nullptr;
     p.operation.reset();
-    Routine::Handle previous = mCurrent;
-    bool previousStop = mStopCurrent;
-    mCurrent = e.handle;
-    mStopCurrent = false;
-    e.handle.resume();
-    bool stopped = mStopCurrent;
-    mCurrent = previous;
-    mStopCurrent = previousStop;
-    if (stopped) {
-        e.handle.destroy();
-        e.handle = nullptr;
-        *e.running = false;
-        return false;
+    s->executing = true;
+    s->handle.resume();
+    s->executing = false;
+    if (s->running && !s->handle.done()) {
+        return true;
     }
-    if (e.handle.done()) {
-        if (!p.error.empty()) {
-            Log::Error("Exception in routine: " + p.error);
-        }
-        e.handle.destroy();
-        e.handle = nullptr;
-        *e.running = false;
-        return false;
+    if (s->handle.done() && !p.error.empty()) {
+        Log::Error("Exception in routine: " + p.error);
     }
-    return true;
+    s->handle.destroy();
+    s->handle = nullptr;
+    s->running = false;
+    return false;
 }
 
 void RoutineScheduler::ResumeFrame() {
     // Routines started during this pass wait for the next one.
     size_t count = mEntries.size();
+    mInPass = true;
     for (size_t i = 0; i < count && i < mEntries.size(); ++i) {
-        if (!mEntries[i].handle) {
+        // A copy: the routine may start others (growing the list) or stop everything.
+        State s = mEntries[i];
+        if (!s->running) {
             continue;
         }
-        if (!mEntries[i].owner.IsAlive()) {
-            mEntries[i].handle.destroy();
-            mEntries[i].handle = nullptr;
-            *mEntries[i].running = false;
-            mSweepNeeded = true;
+        if (!s->owner.IsAlive()) {
+            StopState(*s);
             continue;
         }
-        if (!mEntries[i].owner->IsActiveAndEnabled()) {
+        if (!s->owner->IsActiveAndEnabled()) {
             continue;
         }
-        auto& p = mEntries[i].handle.promise();
+        auto& p = s->handle.promise();
         bool ready = false;
         switch (p.wait) {
         case Routine::WaitKind::None:
@@ -160,73 +154,89 @@ void RoutineScheduler::ResumeFrame() {
         case Routine::WaitKind::EndOfFrame:
             break;
         }
-        if (ready) {
-            // Copy: the resumed routine may start others and grow the list.
-            Entry e = mEntries[i];
-            if (!Resume(e)) {
-                mEntries[i].handle = nullptr;
-                mSweepNeeded = true;
-            }
+        // The condition may have stopped it.
+        if (ready && s->running && !Resume(s)) {
+            mSweepNeeded = true;
         }
     }
+    mInPass = false;
     Sweep();
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
     size_t count = mEntries.size();
+    mInPass = true;
     for (size_t i = 0; i < count && i < mEntries.size(); ++i) {
-        if (!mEntries[i].handle ||
-            mEntries[i].handle.promise().wait != Routine::WaitKind::EndOfFrame) {
+        State s = mEntries[i];
+        if (!s->running || s->handle.promise().wait != Routine::WaitKind::EndOfFrame) {
             continue;
         }
-        if (!mEntries[i].owner.IsAlive()) {
-            mEntries[i].handle.destroy();
-            mEntries[i].handle = nullptr;
-            *mEntries[i].running = false;
-            mSweepNeeded = true;
+        if (!s->owner.IsAlive()) {
+            StopState(*s);
             continue;
         }
-        Entry e = mEntries[i];
-        if (!Resume(e)) {
-            mEntries[i].handle = nullptr;
+        if (!Resume(s)) {
             mSweepNeeded = true;
         }
     }
+    mInPass = false;
     Sweep();
 }
 
+void RoutineScheduler::StopState(RoutineState& s) {
+    if (!s.running) {
+        return;
+    }
+    s.running = false;
+    mSweepNeeded = true;
+    // A frame on the stack is freed by Resume once it suspends.
+    if (!s.executing && s.handle) {
+        s.handle.destroy();
+        s.handle = nullptr;
+    }
+}
+
+void RoutineScheduler::Stop(const Component& owner, const RoutineHandle& routine) {
+    State s = routine.mState.lock();
+    if (!s || !s->running) {
+        return;
+    }
+    if (s->ownerKey != &owner) {
+        Log::Warning("StopRoutine: the routine belongs to another component; left running");
+        return;
+    }
+    StopState(*s);
+}
+
 void RoutineScheduler::StopOwnedBy(const Component& owner) {
-    for (auto& e : mEntries) {
-        if (e.handle && e.ownerKey == &owner) {
-            if (e.handle == mCurrent) {
-                mStopCurrent = true;
-            } else {
-                e.handle.destroy();
-            }
-            e.handle = nullptr;
-            *e.running = false;
-            mSweepNeeded = true;
+    for (const State& s : mEntries) {
+        if (s->ownerKey == &owner) {
+            StopState(*s);
         }
     }
 }
 
 void RoutineScheduler::StopAll() {
-    for (auto& e : mEntries) {
-        if (e.handle) {
-            e.handle.destroy();
-            e.handle = nullptr;
-            *e.running = false;
-        }
+    for (const State& s : mEntries) {
+        StopState(*s);
     }
-    mEntries.clear();
-    mSweepNeeded = false;
+    // During a pass the list is being walked; it is swept at the end of the pass.
+    if (!mInPass) {
+        mEntries.clear();
+        mSweepNeeded = false;
+    }
+}
+
+size_t RoutineScheduler::Count() const {
+    return static_cast<size_t>(
+        std::count_if(mEntries.begin(), mEntries.end(), [](const State& s) { return s->running; }));
 }
 
 void RoutineScheduler::Sweep() {
     if (!mSweepNeeded) {
         return;
     }
-    std::erase_if(mEntries, [](const Entry& e) { return !e.handle; });
+    std::erase_if(mEntries, [](const State& s) { return !s->running; });
     mSweepNeeded = false;
 }
 

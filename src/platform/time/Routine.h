@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/object/Weak.h"
@@ -17,7 +18,8 @@ class RoutineScheduler;
 // A routine: a C++20 coroutine owned by a component, resumed by the engine once per frame after
 // the per-frame hooks. It waits with co_await on WaitForSeconds (game time), NextFrame,
 // EndOfFrame, WaitUntil or an AsyncOperation. It runs at once up to its first wait when started,
-// and dies with its owner.
+// stands still while its owner is inactive or disabled, and dies with its owner. The rules are
+// in src/platform/README.md ("Routines").
 class Routine {
 public:
     enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, Until, Operation };
@@ -88,13 +90,47 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
-// Resume on the first routine pass at which the condition holds (checked from the next frame).
-struct WaitUntil {
-    std::function<bool()> condition;
+// Waiting for a condition, checked on every routine pass from the next frame on.
+//
+// The rule for every wait: no lambda whose captures are not trivially copyable (a handle, a
+// std::function, a string) may be written inside a co_await expression. g++ 12 destroys such a
+// lambda twice (after the wait ends), which corrupts the heap; clang is clean. Name the condition
+// first and wait on the name; a condition written inline may capture only by reference or plain
+// values:
+//     auto gone = [target] { return !target.IsAlive(); };
+//     co_await WaitUntil(gone);
+//     co_await WaitUntil([&done] { return done; });
+// WaitUntil refuses, at compile time, a temporary condition that the bug could hit. The wait
+// copies the condition into the routine when it suspends, so the named one may go out of scope.
+template <class Condition>
+concept InlineWaitCondition =
+    std::is_trivially_copyable_v<Condition> && std::is_trivially_destructible_v<Condition>;
+
+template <class Condition>
+concept WaitCondition = std::is_constructible_v<std::function<bool()>, const Condition&>;
+
+namespace detail {
+void SetUntilWait(Routine::Handle h, std::function<bool()> condition);
+}
+
+// The awaiter WaitUntil returns. It holds only a pointer, valid until the co_await expression
+// ends; await_suspend copies the condition into the routine's promise.
+template <class Condition> struct UntilAwaiter {
+    const Condition* condition;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    void await_suspend(Routine::Handle h) const {
+        detail::SetUntilWait(h, std::function<bool()>(*condition));
+    }
     void await_resume() const noexcept {}
 };
+
+template <class Condition>
+    requires WaitCondition<std::remove_cvref_t<Condition>> &&
+             (std::is_lvalue_reference_v<Condition> ||
+              InlineWaitCondition<std::remove_cvref_t<Condition>>)
+UntilAwaiter<std::remove_cvref_t<Condition>> WaitUntil(Condition&& condition) {
+    return {&condition};
+}
 
 // An operation that completes on a later frame (a scene load). Waiting on it resumes the routine
 // on the routine pass of the frame in which it completed.
@@ -125,23 +161,37 @@ inline WaitOperation operator co_await(const std::shared_ptr<AsyncOperation>& op
     return WaitOperation{op};
 }
 
+class Time;
+
+// What the scheduler and the handles share about one started routine.
+struct RoutineState {
+    Routine::Handle handle; // null once the frame is gone
+    Weak<Component> owner;
+    const Component* ownerKey = nullptr;
+    bool running = true;    // false once it has finished or been stopped
+    bool executing = false; // on the stack now (it, or a routine it started, is running)
+};
+
 // Refers to a started routine so that its owner can stop it or ask whether it has finished.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<bool> running) : mRunning(std::move(running)) {}
+    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : mState(std::move(state)) {}
     bool IsRunning() const {
-        auto r = mRunning.lock();
-        return r && *r;
+        auto s = mState.lock();
+        return s && s->running;
     }
 
 private:
-    std::weak_ptr<bool> mRunning;
+    friend class RoutineScheduler;
+    std::weak_ptr<RoutineState> mState;
 };
 
-class Time;
-
 // The engine's list of running routines, in the order they were started.
+//
+// Stopping is safe from anywhere, a routine included: a routine that is on the stack when it is
+// stopped (the one running, and every routine that started it) runs on to its next wait and its
+// frame is freed then; it is never resumed again.
 class RoutineScheduler {
 public:
     explicit RoutineScheduler(const Time& time) : mTime(time) {}
@@ -155,28 +205,27 @@ public:
     void ResumeFrame();
     // The end of the frame: resumes routines waiting for it.
     void ResumeEndOfFrame();
+
+    // Stopping. Stop ends one routine of the owner; a handle of another owner's routine is
+    // refused with a log line.
+    void Stop(const Component& owner, const RoutineHandle& routine);
     void StopOwnedBy(const Component& owner);
     void StopAll();
-    size_t Count() const { return mEntries.size(); }
+    // Routines that have not finished or been stopped.
+    size_t Count() const;
 
     const Time& GetTime() const { return mTime; }
 
 private:
-    struct Entry {
-        Routine::Handle handle;
-        Weak<Component> owner;
-        const Component* ownerKey;
-        std::shared_ptr<bool> running;
-    };
-    bool Resume(Entry& e);
+    using State = std::shared_ptr<RoutineState>;
+    bool Resume(const State& s);
+    void StopState(RoutineState& s);
     void Sweep();
 
     const Time& mTime;
-    std::vector<Entry> mEntries;
+    std::vector<State> mEntries;
     bool mSweepNeeded = false;
-    // The routine being resumed right now; stopping it is deferred until it suspends.
-    Routine::Handle mCurrent;
-    bool mStopCurrent = false;
+    bool mInPass = false; // walking the list in ResumeFrame or ResumeEndOfFrame
 };
 
 } // namespace platform

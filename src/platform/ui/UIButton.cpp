@@ -81,7 +81,7 @@ void UIButton::Click() {
     auto events = mClicks;
     auto self = GetWeak<UIButton>();
     for (auto& e : events) {
-        e();
+        e.Invoke(*this, "OnClick");
         if (!self) {
             break;
         }

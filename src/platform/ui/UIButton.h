@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/object/Callback.h"
 #include "platform/object/Weak.h"
 #include "platform/ui/UIInteractive.h"
 
@@ -38,7 +39,9 @@ public:
     void Awake() override;
     bool AcceptsTouches() const override;
 
-    // Click events, called in the order added. They may close the panel the button is on.
+    // Click events, called in the order added. They may close the panel the button is on. An
+    // event that throws is logged against the component whose hook added it (else the button),
+    // and the events after it still run.
     void AddClick(ClickEvent event);
     void ClearClicks() { mClicks.clear(); }
     size_t ClickCount() const { return mClicks.size(); }
@@ -76,7 +79,7 @@ private:
     void FindTarget();
     void Refresh();
 
-    std::vector<ClickEvent> mClicks;
+    std::vector<Callback<void()>> mClicks;
     std::string mNormalSprite, mHoverSprite, mPressedSprite, mDisabledSprite;
     std::string mTargetPath;
     bool mIsEnabled = true;

@@ -1,5 +1,7 @@
 #include "platform/ui/UIInteractive.h"
 
+#include "platform/object/HookGuard.h"
+
 namespace platform {
 
 void UIInteractive::SetInteractionState(bool hovered, bool pressed) {
@@ -13,7 +15,8 @@ void UIInteractive::SetInteractionState(bool hovered, bool pressed) {
 
 void UIInteractive::NotifyClick() {
     if (AcceptsTouches()) {
-        OnClick();
+        // Guarded here so that one failing handler costs no other target its click.
+        HookGuard::Run(*this, "OnClick", [&] { OnClick(); });
     }
 }
 

@@ -17,6 +17,7 @@ public:
     bool IsPressed() const { return mPressed; }
 
     // UIRoot side: called only when a state changes, and a click after a release that counts.
+    // An exception escaping the click is logged against this component and goes no further.
     void SetInteractionState(bool hovered, bool pressed);
     void NotifyClick();
 

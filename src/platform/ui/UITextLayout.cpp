@@ -22,24 +22,68 @@ int HexDigit(char c) {
     return -1;
 }
 
-// "[RRGGBB]" or "[RRGGBBAA]" at the start of s: its length and colour.
+// "[RRGGBB]" or "[RRGGBBAA]" at the start of s (a "#" before the digits is the web's spelling of
+// the same): its length and colour.
 size_t ReadColorTag(std::string_view s, const glm::vec4& base, glm::vec4& color) {
+    size_t hash = s.size() > 1 && s[1] == '#' ? 1 : 0;
     for (size_t digits : {size_t(6), size_t(8)}) {
-        if (s.size() < digits + 2 || s[0] != '[' || s[digits + 1] != ']') {
+        if (s.size() < hash + digits + 2 || s[0] != '[' || s[hash + digits + 1] != ']') {
             continue;
         }
         float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
         bool ok = true;
         for (size_t k = 0; k < digits / 2 && ok; ++k) {
-            int hi = HexDigit(s[1 + 2 * k]);
-            int lo = HexDigit(s[2 + 2 * k]);
+            int hi = HexDigit(s[hash + 1 + 2 * k]);
+            int lo = HexDigit(s[hash + 2 + 2 * k]);
             ok = hi >= 0 && lo >= 0;
             channels[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
         }
         if (ok) {
             color = {channels[0], channels[1], channels[2], channels[3] * base.a};
-            return digits + 2;
+            return hash + digits + 2;
         }
+    }
+    return 0;
+}
+
+bool IsAsciiAlnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A tag the markup cannot draw, at the start of s: its length, or 0 when the brackets hold text.
+// These are mistyped colours ("[FF00]", "[GG0000]", "[#FFF]") and style tags ("[b]", "[/url]")
+// written for richer markups; printing them would show the player the markup itself.
+size_t ReadUnknownTag(std::string_view s) {
+    size_t close = s.find(']');
+    if (s.empty() || s[0] != '[' || close == std::string_view::npos || close > 40) {
+        return 0;
+    }
+    std::string_view body = s.substr(1, close - 1);
+    static constexpr std::string_view Styles[] = {"b", "i", "u", "s", "sub", "sup", "c", "url"};
+    std::string_view style = body.substr(body.starts_with('/') ? 1 : 0);
+    if (!body.starts_with('/') && style.starts_with("url=")) {
+        return close + 1;
+    }
+    for (std::string_view known : Styles) {
+        if (style == known) {
+            return close + 1;
+        }
+    }
+    bool hash = body.starts_with('#');
+    std::string_view digits = body.substr(hash ? 1 : 0);
+    if (digits.size() < 3 || digits.size() > 8 ||
+        !std::all_of(digits.begin(), digits.end(), IsAsciiAlnum)) {
+        return 0;
+    }
+    bool allHex =
+        std::all_of(digits.begin(), digits.end(), [](char c) { return HexDigit(c) >= 0; });
+    bool hasDecimal =
+        std::any_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    bool hasLetter = std::any_of(digits.begin(), digits.end(), [](char c) { return c > '9'; });
+    bool colourLength = digits.size() == 6 || digits.size() == 8;
+    // Bracketed words ("[Boss]") and numbers ("[2013]") stay text.
+    if ((hash && allHex) || (allHex && hasDecimal && hasLetter) || (colourLength && hasDecimal)) {
+        return close + 1;
     }
     return 0;
 }
@@ -148,10 +192,13 @@ std::vector<UITextRun> UITextLayout::ParseMarkup(std::string_view text, const gl
     while (i < text.size()) {
         if (markup && text[i] == '[') {
             std::string_view rest = text.substr(i);
-            // "[#]" is the game's own end-of-colour text; both close the innermost colour.
-            if ((rest.substr(0, 3) == "[-]" || rest.substr(0, 3) == "[#]") && !stack.empty()) {
+            // "[#]" is the game's own end-of-colour text; both close the innermost colour, and
+            // one with no colour open closes nothing.
+            if (rest.substr(0, 3) == "[-]" || rest.substr(0, 3) == "[#]") {
                 flush();
-                stack.pop_back();
+                if (!stack.empty()) {
+                    stack.pop_back();
+                }
                 i += 3;
                 continue;
             }
@@ -159,6 +206,11 @@ std::vector<UITextRun> UITextLayout::ParseMarkup(std::string_view text, const gl
             if (size_t n = ReadColorTag(rest, base, c)) {
                 flush();
                 stack.push_back(c);
+                i += n;
+                continue;
+            }
+            if (size_t n = ReadUnknownTag(rest)) {
+                flush();
                 i += n;
                 continue;
             }

@@ -31,9 +31,12 @@ enum class UITextAlignment { Left, Center, Right };
 
 // Label text handling: the colour-tag markup and line breaking.
 //
-// Markup: "[RRGGBB]" (or "[RRGGBBAA]") starts a colour, hexadecimal either case; "[-]" (or "[#]")
-// ends the colour most recently started, so tags nest ("[ff0000]red [00ff00]green[-] red
-// again[-]"). Anything else in brackets, and an unmatched "[-]", is not a tag and is shown as text.
+// Markup: "[RRGGBB]" (or "[RRGGBBAA]", either with a "#" before the digits) starts a colour,
+// hexadecimal either case; "[-]" (or "[#]") ends the colour most recently started, so tags nest
+// ("[ff0000]red [00ff00]green[-] red again[-]"). What cannot be drawn is dropped, never shown:
+// an end tag with no colour open, a mistyped colour ("[FF00]", "[GG0000]", "[#FFF]") and style
+// tags of richer markups ("[b]", "[/i]", "[url=...]"). Brackets around words or numbers
+// ("[Boss]", "[2013]") and an unclosed "[" are text.
 //
 // Breaking: explicit line feeds (a carriage return before one is dropped) end lines; with a wrap
 // width lines break at spaces, and wide (CJK) characters break anywhere; a word longer than the

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/Engine.h"
 #include "platform/anim/SpriteAnimator.h"
+#include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
 
 using namespace platform;
@@ -103,4 +106,37 @@ TEST(SpriteAnimator, HugeTimeScaleShowsOnePassAStepWithoutHanging) {
     f.Frames(1);
     EXPECT_EQ(f.completed, 1);
     EXPECT_EQ(f.sprite->GetSprite(), "atk5");
+}
+
+namespace {
+
+// Plays the once clip on the animator of its object with an event handler that fails, as a unit
+// would set its animator up.
+class FailingEvents : public Component {
+public:
+    void Start() override {
+        auto* anim = GetComponent<SpriteAnimator>();
+        anim->AnimationEventTriggered = [](SpriteAnimator&, const AnimationClip&, int) {
+            throw std::runtime_error("bad event");
+        };
+        anim->Play("Attack");
+    }
+};
+
+} // namespace
+
+// A failing event handler costs only its own call: the frames after it and the completion of the
+// same step still come, and the line names the component that set the handler.
+TEST(SpriteAnimator, AFailingEventHandlerIsReportedAgainstItsOwnerAndTheStepGoesOn) {
+    Fixture f;
+    LogCapture log;
+    f.anim->GetGameObject().AddComponent<FailingEvents>();
+    f.engine.RunFrame();                    // Start sets the handler and plays from frame 0
+    f.engine.GetTime().SetTimeScale(60.0f); // the next step covers the whole clip
+    f.engine.RunFrame();
+    EXPECT_EQ(f.sprite->GetSprite(), "atk5");
+    EXPECT_EQ(f.completed, 1);
+    EXPECT_TRUE(log.Has(LogLevel::Error,
+                        "Exception in AnimationEventTriggered of "
+                        "(anonymous namespace)::FailingEvents on Unit: bad event"));
 }

@@ -16,7 +16,7 @@ namespace {
 GameObject* Build(Engine& e, const char* xml) {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_string(xml));
-    return e.InstantiateXml(doc.child("object"), nullptr, "Test/Fx");
+    return e.GetTemplates().InstantiateXml(doc.child("object"), nullptr, "Test/Fx");
 }
 
 } // namespace

@@ -20,3 +20,17 @@ TEST(Log, CaptureSeesLinesWithTheirLevelsWhileItLives) {
     EXPECT_EQ(outer.Lines().size(), 3u);
     EXPECT_TRUE(outer.Contains("aft"));
 }
+
+TEST(Log, CaptureFromALevelKeepsOnlyThatLevelAndAbove) {
+    LogCapture all;
+    LogCapture warnings(LogLevel::Warning);
+    LogCapture errors(LogLevel::Error);
+    Log::Info("i");
+    Log::Warning("w");
+    Log::Error("e");
+    EXPECT_EQ(all.Lines().size(), 3u);
+    ASSERT_EQ(warnings.Lines().size(), 2u);
+    EXPECT_EQ(warnings.Lines()[0].text, "w");
+    ASSERT_EQ(errors.Lines().size(), 1u);
+    EXPECT_EQ(errors.Lines()[0].text, "e");
+}

@@ -39,22 +39,22 @@ TEST(BadTemplate, DeepNestingIsCutAtTheLimitWithOneLine) {
     LogCapture log;
     GameObject* root = engine.Instantiate("Deep");
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(Depth(*root), Engine::MaxTemplateDepth);
+    EXPECT_EQ(Depth(*root), TemplateBuilder::MaxTemplateDepth);
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_TRUE(log.Contains("Deep: objects nested more than 64 deep are left out"));
     engine.RunFrame();
     engine.Destroy(root);
     engine.RunFrame();
-    EXPECT_EQ(engine.ComponentCount(), 0u);
+    EXPECT_EQ(engine.GetObjects().ComponentCount(), 0u);
 }
 
 TEST(BadTemplate, NestingUpToTheLimitIsBuiltWhole) {
     Engine engine;
-    engine.GetResources().AddText("Deep", Nested(Engine::MaxTemplateDepth));
+    engine.GetResources().AddText("Deep", Nested(TemplateBuilder::MaxTemplateDepth));
     LogCapture log;
     GameObject* root = engine.Instantiate("Deep");
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(Depth(*root), Engine::MaxTemplateDepth);
+    EXPECT_EQ(Depth(*root), TemplateBuilder::MaxTemplateDepth);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
@@ -85,7 +85,7 @@ TEST(BadTemplate, TemplateThatBuildsItselfStopsAtTheNestingLimitWithOneLine) {
         LogCapture log;
         GameObject* root = engine.Instantiate("Loop");
         ASSERT_NE(root, nullptr) << when;
-        EXPECT_EQ(Depth(*root), Engine::MaxBuildNesting) << when;
+        EXPECT_EQ(Depth(*root), TemplateBuilder::MaxBuildNesting) << when;
         EXPECT_EQ(log.Count(LogLevel::Error), 1u) << when;
         EXPECT_TRUE(log.Contains("Loop not built: 32 templates are already being built")) << when;
         engine.RunFrame();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "TestComponents.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
@@ -49,6 +53,85 @@ TEST_F(Fixture, AsyncLoadFinishesOnALaterFrameAndKeepsOnlySurvivors) {
     EXPECT_NE(engine.FindObject("Global"), nullptr);
     EXPECT_EQ(engine.FindObject("Local"), nullptr);
     EXPECT_NE(engine.FindObject("Fresh"), nullptr);
+}
+
+namespace {
+
+// Leaves a mark under the persistent "Keeper" when its scene is built.
+class Spawner : public Component {
+public:
+    void Awake() override {
+        if (GameObject* keeper = GetEngine().FindObject("Keeper")) {
+            GetEngine().CreateObject("Spawned", keeper);
+        }
+    }
+};
+
+// Asks for the scene "Second" when its own scene is built, as a boot scene moves on.
+class MoveOn : public Component {
+public:
+    void Awake() override { GetEngine().GetScenes().LoadSceneAsync("Second"); }
+};
+
+} // namespace
+
+// Of the loads asked for in one frame only the last is made: an earlier asynchronous one is
+// dropped, never built, so its creation hooks leave nothing under persistent objects.
+TEST(Scenes, LoadsAskedForInOneFrameComeDownToTheLast) {
+    struct Case {
+        std::string name;
+        bool lastIsImmediate;
+    };
+    const std::vector<Case> cases = {
+        {"asynchronous, then asynchronous", false},
+        {"asynchronous, then at once", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        engine.GetFactory().Register<Spawner>("Spawner");
+        auto& res = engine.GetResources();
+        res.AddText("Scenes/Start", R"(<scene><object name="Old"/></scene>)");
+        res.AddText("Scenes/Spawning", R"(<scene><object name="S"><Spawner/></object></scene>)");
+        res.AddText("Scenes/Second", R"(<scene><object name="Fresh"/></scene>)");
+        ASSERT_TRUE(engine.GetScenes().LoadScene("Start"));
+        engine.CreateObject("Keeper")->DontDestroyOnLoad();
+        LogCapture log;
+        auto dropped = engine.GetScenes().LoadSceneAsync("Spawning");
+        std::shared_ptr<AsyncOperation> last;
+        if (c.lastIsImmediate) {
+            ASSERT_TRUE(engine.GetScenes().LoadScene("Second"));
+        } else {
+            last = engine.GetScenes().LoadSceneAsync("Second");
+        }
+        for (int frame = 0; frame < 2; ++frame) {
+            engine.RunFrame();
+            EXPECT_EQ(engine.GetScenes().ActiveSceneName(), "Second");
+            EXPECT_NE(engine.FindObject("Fresh"), nullptr);
+            EXPECT_EQ(engine.FindObject("Keeper/Spawned"), nullptr);
+            EXPECT_EQ(engine.FindObject("S"), nullptr);
+        }
+        // A routine waiting on the dropped load still goes on, and learns it did not happen.
+        EXPECT_TRUE(dropped->IsDone());
+        EXPECT_TRUE(dropped->Failed());
+        if (last) {
+            EXPECT_TRUE(last->IsDone());
+            EXPECT_FALSE(last->Failed());
+        }
+        EXPECT_TRUE(log.Contains("Spawning"));
+    }
+}
+
+// The loaded scene's own request comes after the load, so it is kept.
+TEST(Scenes, ALoadAskedForByTheLoadedScenesAwakeIsKept) {
+    Engine engine;
+    engine.GetFactory().Register<MoveOn>("MoveOn");
+    engine.GetResources().AddText("Scenes/Boot",
+                                  R"(<scene><object name="B"><MoveOn/></object></scene>)");
+    engine.GetResources().AddText("Scenes/Second", R"(<scene><object name="Fresh"/></scene>)");
+    ASSERT_TRUE(engine.GetScenes().LoadScene("Boot"));
+    engine.RunFrame();
+    EXPECT_EQ(engine.GetScenes().ActiveSceneName(), "Second");
 }
 
 TEST_F(Fixture, LoadOfAMissingSceneFailsAndDestroysNothing) {

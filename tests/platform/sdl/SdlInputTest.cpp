@@ -15,8 +15,8 @@ struct Fixture {
 
     void Send(const SDL_Event& e) { sdl.Handle(e, input, {1.0f, 1.0f}, ScreenSize); }
     // One frame: the backend's tick, then the engine reads its input.
-    void Frame(float seconds = 1.0f / 60.0f) {
-        sdl.Tick(seconds, input);
+    void Frame() {
+        sdl.Tick(input);
         input.BeginFrame();
     }
     const Touch* Find(int id) const {
@@ -123,27 +123,35 @@ TEST(SdlInput, TheMouseIsFingerZeroAndHoversWithoutAButton) {
     EXPECT_EQ(f.input.TouchCount(), 0);
 }
 
-TEST(SdlInput, WheelIsAPinchThatBeginsThenMovesThenEnds) {
+TEST(SdlInput, WheelIsAPinchAboutThePointerThatBeginsThenMovesThenEnds) {
     Fixture f;
     f.Send(Mouse(SDL_MOUSEMOTION, 640, 360));
     f.Send(Wheel(1));
     f.Frame();
     ASSERT_EQ(f.input.TouchCount(), 2);
     EXPECT_EQ(f.input.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(
+        (f.Find(SdlInput::PinchFingerA)->position + f.Find(SdlInput::PinchFingerB)->position) /
+            2.0f,
+        glm::vec2(640.0f, 360.0f));
     float began = f.PinchSpan();
 
     f.Frame();
     EXPECT_EQ(f.input.GetTouch(0).phase, TouchPhase::Moved);
     EXPECT_GT(f.PinchSpan(), began) << "turned away from the user: fingers apart (zoom in)";
 
+    // Turned back two notches while the pinch is under way: the fingers close past where they
+    // began.
     f.Send(Wheel(-1));
     f.Send(Wheel(-1));
-    f.Frame();
+    for (int i = 0; i < 20; ++i) {
+        f.Frame();
+    }
     EXPECT_LT(f.PinchSpan(), began);
 
     // Still for a while: both fingers lift.
-    for (int i = 0; i < 30 && f.input.TouchCount() > 0; ++i) {
-        f.Frame(0.05f);
+    for (int i = 0; i < 60 && f.input.TouchCount() > 0; ++i) {
+        f.Frame();
         if (f.input.TouchCount() == 2 && f.input.GetTouch(0).phase == TouchPhase::Ended) {
             EXPECT_EQ(f.input.GetTouch(1).phase, TouchPhase::Ended);
             f.Frame();
@@ -151,7 +159,21 @@ TEST(SdlInput, WheelIsAPinchThatBeginsThenMovesThenEnds) {
         }
     }
     EXPECT_EQ(f.input.TouchCount(), 0);
-    EXPECT_FALSE(f.sdl.PinchActive());
+    EXPECT_FALSE(f.input.WheelPinchActive());
+}
+
+TEST(SdlInput, CtrlPressLiftsAWheelPinchAndTakesItsFingers) {
+    Fixture f;
+    f.Send(Mouse(SDL_MOUSEMOTION, 640, 360));
+    f.Send(Wheel(1));
+    f.Frame();
+    SDL_SetModState(KMOD_LCTRL);
+    f.Send(Mouse(SDL_MOUSEBUTTONDOWN, 640, 400));
+    SDL_SetModState(KMOD_NONE);
+    EXPECT_FALSE(f.input.WheelPinchActive());
+    f.Send(Wheel(1)); // the Ctrl pinch has the fingers
+    EXPECT_FALSE(f.input.WheelPinchActive());
+    EXPECT_TRUE(f.sdl.PinchActive());
 }
 
 TEST(SdlInput, CtrlDragUpSpreadsTwoFingersDownClosesThem) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "TestComponents.h"
 #include "platform/log/Log.h"
@@ -26,7 +27,182 @@ Routine Steps(std::vector<std::string>& out, uint64_t& frameSeen, Engine& e) {
     out.push_back("end");
 }
 
+// Starts B on a later frame; B does what the case says during its first run, on A's stack.
+Routine Inner(std::vector<std::string>& out, const std::function<void()>& act) {
+    out.push_back("B runs");
+    act();
+    out.push_back("B goes on");
+    co_await NextFrame{};
+    out.push_back("B resumed");
+}
+
+Routine Outer(Recorder& owner, std::vector<std::string>& out, const std::function<void()>& act) {
+    co_await NextFrame{};
+    owner.StartRoutine(Inner(out, act));
+    out.push_back("A goes on");
+    co_await NextFrame{};
+    out.push_back("A resumed");
+}
+
+// A condition a wait may not take inline: the compiler fault would destroy it twice.
+template <class Condition>
+concept TakenInline = requires(Condition c) { WaitUntil(std::move(c)); };
+
 } // namespace
+
+TEST(Routines, StoppingFromInsideARoutineFreesItsFrameOnlyAtItsNextWait) {
+    struct Case {
+        const char* name;
+        std::function<void(Recorder& owner, Recorder& other, const RoutineHandle& a)> act;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> both = {"B runs", "B goes on", "A goes on", "A resumed",
+                                           "B resumed"};
+    const Case cases[] = {
+        {"the shared owner stops all",
+         [](Recorder& o, Recorder&, auto&) { o.StopAllRoutines(); },
+         {"B runs", "B goes on", "A goes on"}},
+        {"B stops A by its handle",
+         [](Recorder& o, Recorder&, const RoutineHandle& a) { o.StopRoutine(a); },
+         {"B runs", "B goes on", "A goes on", "B resumed"}},
+        {"the shared owner is destroyed at once",
+         [](Recorder& o, Recorder&, auto&) { o.GetEngine().DestroyImmediate(&o); },
+         {"B runs", "B goes on", "A goes on"}},
+        {"another owner stops all", [](Recorder&, Recorder& x, auto&) { x.StopAllRoutines(); },
+         both},
+        {"another owner stops A by its handle",
+         [](Recorder&, Recorder& x, const RoutineHandle& a) { x.StopRoutine(a); }, both},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        LogCapture log;
+        auto* owner = engine.CreateObject("A")->AddComponent<Recorder>();
+        auto* other = engine.CreateObject("X")->AddComponent<Recorder>();
+        std::vector<std::string> out;
+        RoutineHandle a;
+        std::function<void()> act = [&] { c.act(*owner, *other, a); };
+        a = owner->StartRoutine(Outer(*owner, out, act));
+        for (int i = 0; i < 4; ++i) {
+            engine.RunFrame();
+        }
+        EXPECT_EQ(out, c.expected);
+        EXPECT_EQ(a.IsRunning(), false);
+        EXPECT_EQ(engine.GetRoutines().Count(), 0u);
+    }
+}
+
+TEST(Routines, StopRoutineEndsThatRoutineOnly) {
+    Engine engine;
+    LogCapture log;
+    auto* r = engine.CreateObject("A")->AddComponent<Recorder>();
+    auto* other = engine.CreateObject("X")->AddComponent<Recorder>();
+    int stoppedTicks = 0;
+    int keptTicks = 0;
+    RoutineHandle stopped = r->StartRoutine(CountSeconds(stoppedTicks, 0.0f));
+    RoutineHandle kept = r->StartRoutine(CountSeconds(keptTicks, 0.0f));
+    engine.RunFrame();
+    other->StopRoutine(stopped); // not its routine
+    EXPECT_TRUE(stopped.IsRunning());
+    EXPECT_TRUE(log.Contains("belongs to another component"));
+    r->StopRoutine(stopped);
+    r->StopRoutine(stopped); // twice is harmless
+    r->StopRoutine(RoutineHandle{});
+    engine.RunFrame();
+    EXPECT_FALSE(stopped.IsRunning());
+    EXPECT_TRUE(kept.IsRunning());
+    EXPECT_EQ(stoppedTicks, 1);
+    EXPECT_EQ(keptTicks, 2);
+}
+
+TEST(Routines, WaitUntilHoldsAConditionThatCapturesAHandleByValue) {
+    static_assert(!TakenInline<std::function<bool()>>);
+    static_assert(!TakenInline<decltype([h = RoutineHandle{}] { return h.IsRunning(); })>);
+    static_assert(TakenInline<decltype([p = static_cast<const bool*>(nullptr)] { return *p; })>);
+
+    Engine engine;
+    auto* r = engine.CreateObject("A")->AddComponent<Recorder>();
+    int ticks = 0;
+    RoutineHandle target = r->StartRoutine(CountSeconds(ticks, 0.0f));
+    bool done = false;
+    auto waiter = [](RoutineHandle h, bool& d) -> Routine {
+        auto stopped = [h] { return !h.IsRunning(); };
+        co_await WaitUntil(stopped);
+        d = true;
+    };
+    r->StartRoutine(waiter(target, done));
+    engine.RunFrame();
+    EXPECT_FALSE(done);
+    r->StopRoutine(target);
+    engine.RunFrame();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(engine.GetRoutines().Count(), 0u);
+}
+
+TEST(Routines, AZeroSecondWaitEndsAtTheNextRoutinePass) {
+    struct Case {
+        const char* name;
+        bool waitsInsideThePass; // else it waits in a per-frame hook
+        float timeScale;
+        uint64_t framesLater;
+    };
+    const Case cases[] = {
+        {"waited in a hook: the same frame's pass", false, 1.0f, 0},
+        {"waited inside the pass: the next frame's", true, 1.0f, 1},
+        {"at time scale 0 too", true, 0.0f, 1},
+    };
+    auto zeroWait = [](Engine& e, bool inPass, uint64_t& waited, uint64_t& ended) -> Routine {
+        if (inPass) {
+            co_await NextFrame{};
+        }
+        waited = e.GetTime().FrameCount();
+        co_await WaitForSeconds{0.0f};
+        ended = e.GetTime().FrameCount();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        engine.GetTime().SetTimeScale(c.timeScale);
+        auto* r = engine.CreateObject("A")->AddComponent<Recorder>();
+        uint64_t waited = 0;
+        uint64_t ended = 0;
+        bool started = false;
+        r->onUpdate = [&](Recorder& self) {
+            if (!std::exchange(started, true)) {
+                self.StartRoutine(zeroWait(engine, c.waitsInsideThePass, waited, ended));
+            }
+        };
+        for (int i = 0; i < 4; ++i) {
+            engine.RunFrame();
+        }
+        ASSERT_NE(ended, 0u);
+        EXPECT_EQ(ended - waited, c.framesLater);
+    }
+}
+
+TEST(Routines, StandStillWhileTheOwnerIsInactiveOrDisabled) {
+    Engine engine;
+    auto* o = engine.CreateObject("A");
+    auto* r = o->AddComponent<Recorder>();
+    int ticks = 0;
+    r->StartRoutine(CountSeconds(ticks, 0.5f));
+    engine.RunFrame();
+    o->SetActive(false);
+    for (int i = 0; i < 60; ++i) {
+        engine.RunFrame();
+    }
+    EXPECT_EQ(ticks, 0);
+    o->SetActive(true);
+    r->SetEnabled(false);
+    engine.RunFrame();
+    EXPECT_EQ(ticks, 0);
+    // Game time went on meanwhile: the wait that ran out ends once, on the first pass back.
+    r->SetEnabled(true);
+    engine.RunFrame();
+    EXPECT_EQ(ticks, 1);
+    engine.RunFrame();
+    EXPECT_EQ(ticks, 1);
+}
 
 TEST(Routines, RunToFirstWaitAtOnceThenResumeOnLaterFrames) {
     Engine engine;
@@ -87,7 +263,7 @@ TEST(Routines, WaitUntilChecksFromTheNextFrame) {
     bool flag = false;
     bool done = false;
     auto routine = [](bool& f, bool& d) -> Routine {
-        co_await WaitUntil{[&f] { return f; }};
+        co_await WaitUntil([&f] { return f; });
         d = true;
     };
     r->StartRoutine(routine(flag, done));

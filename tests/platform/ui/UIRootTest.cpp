@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "UIFixture.h"
+#include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -324,4 +327,52 @@ TEST(UIRoot, ClickEventMayDestroyItsOwnPanel) {
     f.Frames(1);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(f.engine.FindObject("Panel"), nullptr);
+}
+
+namespace {
+
+// Binds a failing click event to the button "A" when it wakes, as a panel binds its buttons.
+class ClickBinder : public Component {
+public:
+    void Awake() override {
+        if (GameObject* a = GetEngine().FindObject("UIRoot/A")) {
+            a->GetComponent<UIButton>()->AddClick([] { throw std::runtime_error("boom"); });
+        }
+    }
+};
+
+} // namespace
+
+// One failing click handler costs only its own click: the other finger's click in the same frame
+// still happens, and the line names whoever bound the failing event.
+TEST(UIRoot, AFailingClickHandlerIsReportedAgainstItsOwnerAndSpoilsNoOtherClick) {
+    struct Case {
+        std::string name;
+        std::function<void(HitScene&)> bind;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"bound outside any hook",
+         [](HitScene& s) { s.buttons["A"]->AddClick([] { throw std::runtime_error("boom"); }); },
+         "Exception in OnClick of platform::UIButton on A: boom"},
+        {"bound by a component's hook",
+         [](HitScene& s) { s.engine.CreateObject("Panel")->AddComponent<ClickBinder>(); },
+         "Exception in OnClick of (anonymous namespace)::ClickBinder on Panel: boom"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HitScene s;
+        c.bind(s);
+        LogCapture log;
+        Input& input = s.engine.GetInput();
+        input.InjectTouchDown(0, s.ToScreen({-30, 0}));
+        input.InjectTouchDown(1, s.ToScreen({70, 0}));
+        s.engine.RunFrame();
+        input.InjectTouchUp(0, s.ToScreen({-30, 0}));
+        input.InjectTouchUp(1, s.ToScreen({70, 0}));
+        s.engine.RunFrame();
+        EXPECT_EQ(s.clicks["A"], 1); // the event bound before the failing one
+        EXPECT_EQ(s.clicks["B"], 1);
+        EXPECT_TRUE(log.Has(LogLevel::Error, c.line));
+    }
 }

@@ -67,7 +67,8 @@ TEST(UiTemplates, EveryWidgetIsBuiltByNameWithItsSettings) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(PanelXml));
     LogCapture capture;
-    GameObject* root = engine.InstantiateXml(doc.child("object"), nullptr, "UIPanel/Test");
+    GameObject* root =
+        engine.GetTemplates().InstantiateXml(doc.child("object"), nullptr, "UIPanel/Test");
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front().text;
     ASSERT_NE(root->GetComponent<UIRoot>(), nullptr);
@@ -146,7 +147,8 @@ TEST(UiTemplates, UnreadableSettingsAreLoggedWithTheFileAndKeepDefaults) {
         <UIAnchor side="middle"/>
       </object>)"));
     LogCapture capture;
-    GameObject* o = engine.InstantiateXml(doc.child("object"), nullptr, "UIPanel/Broken");
+    GameObject* o =
+        engine.GetTemplates().InstantiateXml(doc.child("object"), nullptr, "UIPanel/Broken");
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->GetComponent<UISprite>()->GetType(), UISpriteType::Simple);
     EXPECT_FLOAT_EQ(o->GetComponent<UISprite>()->GetFillAmount(), 1.0f);

@@ -214,7 +214,7 @@ float SdlBackend::BeginFrame(Engine& engine) {
             SDL_DisableScreenSaver();
         }
     }
-    mInput->Tick(real, engine.GetInput());
+    mInput->Tick(engine.GetInput());
     std::optional<glm::vec2> hover = mInput->HoverPoint();
     for (UIRoot* root : engine.FindComponents<UIRoot>()) {
         root->SetHoverPoint(hover);

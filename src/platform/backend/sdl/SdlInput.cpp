@@ -50,10 +50,9 @@ int SdlInput::FingerFor(SDL_TouchID touch, SDL_FingerID finger, bool create) {
     return id;
 }
 
-void SdlInput::StartPinch(Input& input, glm::vec2 centre, float scale, bool wheel) {
+void SdlInput::StartPinch(Input& input, glm::vec2 centre, float scale) {
     mPinch = {};
     mPinch.active = true;
-    mPinch.wheel = wheel;
     mPinch.begunThisFrame = true;
     mPinch.centre = centre;
     mPinch.scale = scale;
@@ -108,8 +107,9 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, glm::vec2 windowToPixels
         }
         mPointer = ToScreen(e.button.x, e.button.y, windowToPixels, screen);
         if (SDL_GetModState() & KMOD_CTRL) {
+            input.EndWheelPinch();
             EndPinch(input);
-            StartPinch(input, mPointer, scale, false);
+            StartPinch(input, mPointer, scale);
         } else {
             mMouseDown = true;
             input.InjectTouchDown(0, mPointer);
@@ -121,7 +121,7 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, glm::vec2 windowToPixels
         }
         mPointer = ToScreen(e.motion.x, e.motion.y, windowToPixels, screen);
         mPointerInside = true;
-        if (mPinch.active && !mPinch.wheel) {
+        if (mPinch.active) {
             mPinch.targetHalfSpan =
                 std::max(4.0f * scale, PinchStartHalfSpan * scale + (mPointer.y - mPinch.startY));
             if (!mPinch.begunThisFrame) {
@@ -136,7 +136,7 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, glm::vec2 windowToPixels
             break;
         }
         mPointer = ToScreen(e.button.x, e.button.y, windowToPixels, screen);
-        if (mPinch.active && !mPinch.wheel) {
+        if (mPinch.active) {
             EndPinch(input);
         } else if (mMouseDown) {
             mMouseDown = false;
@@ -148,14 +148,9 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, glm::vec2 windowToPixels
             break;
         }
         int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        // A Ctrl pinch has the fingers already.
         if (!mPinch.active) {
-            StartPinch(input, mPointer, scale, true);
-        }
-        if (mPinch.wheel) {
-            mPinch.targetHalfSpan =
-                std::max(4.0f * scale,
-                         mPinch.targetHalfSpan + WheelStep * scale * static_cast<float>(steps));
-            mPinch.stillSeconds = 0.0f;
+            input.InjectWheel(mPointer, steps, scale);
         }
         break;
     }
@@ -179,7 +174,7 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, glm::vec2 windowToPixels
     }
 }
 
-void SdlInput::Tick(float realSeconds, Input& input) {
+void SdlInput::Tick(Input& input) {
     if (!mPinch.active) {
         return;
     }
@@ -191,13 +186,6 @@ void SdlInput::Tick(float realSeconds, Input& input) {
     }
     if (mPinch.targetHalfSpan != mPinch.halfSpan) {
         MovePinch(input);
-        return;
-    }
-    if (mPinch.wheel) {
-        mPinch.stillSeconds += realSeconds;
-        if (mPinch.stillSeconds >= WheelPinchSeconds) {
-            EndPinch(input);
-        }
     }
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace platform {
+class Engine;
+class ScenarioRunner;
+} // namespace platform
+
+// What the scenario state lines show of the game itself:
+//   "language":  the texts' language, "cn", "en" or "jp" (the number for any other); null
+//                before the tables exist;
+//   "gameState": the game state by its enum name;
+//   "profile":   {"exp", "diamonds", "energy", "maxEnergy": the balances;
+//                 "stage": the stored stage progress (the next stage to play), null when absent;
+//                 "finishSceneID": the highest stage won, null when none was;
+//                 "sceneID": the stage chosen to play (-1 before one is);
+//                 "language": as above; "music", "sound": the two switches}
+//                null before the profile and the balances exist; a part whose manager is
+//                missing is null.
+void AddGameReporters(platform::ScenarioRunner& runner, platform::Engine& engine);
