@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "battle/BattleLayers.h"
 #include "battle/MonsterBase.h"
 #include "core/Globals.h"
 #include "frame/ScenesManager.h"
@@ -231,6 +232,7 @@ platform::GameObject* NPCManager::CreateNPC(const MonsterStruct& ms, bool isActo
 
     glm::vec3 size = range->GetSize();
     range->SetSize(glm::vec3(ms.attackRange, size.y, size.z));
+    BattleLayers::PutOnSide(*object, isActor);
 
     if (isActor) {
         UpgradeActorMonster(*mb, ms.id);

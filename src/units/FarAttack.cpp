@@ -1,5 +1,6 @@
 #include "units/FarAttack.h"
 
+#include "battle/BattleLayers.h"
 #include "battle/MonsterBase.h"
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -50,6 +51,7 @@ FarAttack* FarAttack::Launch(MonsterBase& shooter, std::string_view templatePath
     } else {
         t.SetPosition(shooter.GetTransform().GetPosition());
     }
+    BattleLayers::PutOnSide(*arrow, shooter.GetMonsterConfig().isActor);
     auto* fa = arrow->AddComponent<FarAttack>();
     if (opposite) {
         fa->SetOpposite();

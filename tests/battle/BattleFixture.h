@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleLayers.h"
 #include "battle/BattleScene.h"
 #include "battle/MonsterBase.h"
 #include "battle/NPCManager.h"
@@ -239,6 +240,7 @@ private:
         auto* box = castle->AddComponent<platform::BoxCollider>();
         box->SetSize({0.5f, 2.0f, 1.0f});
         box->SetTrigger(true);
+        BattleLayers::MakeSideZone(*box, tag == "ActorCastle");
         fx.engine.CreateObject("BeAttackParticlePosition", parent);
         return castle;
     }

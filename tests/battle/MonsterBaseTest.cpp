@@ -282,3 +282,140 @@ TEST(MonsterBaseCastle, TheAttackClockAtTheCastle) {
 }
 
 } // namespace
+
+namespace {
+
+using battle_test::BattleEngine;
+using battle_test::UnitRow;
+
+// A standing fighter (id 1) and standing targets (id 2) that hit back for nothing.
+std::vector<UnitRow> FightRows(float targetBlood) {
+    UnitRow fighter;
+    fighter.blood = 1000;
+    fighter.moveSpeed = 0;
+    UnitRow target;
+    target.id = 2;
+    target.attack = 0;
+    target.blood = targetBlood;
+    target.moveSpeed = 0;
+    return {fighter, target};
+}
+
+TEST(MonsterBaseFight, FightsTheFirstOpponentUntilItDiesThenTheNext) {
+    BattleEngine b;
+    b.Units(FightRows(15));
+    MonsterBase* fighter = b.Spawn(1, true, 0.0f);
+    MonsterBase* first = b.Spawn(2, false, -0.3f);
+    MonsterBase* second = b.Spawn(2, false, -0.4f);
+    b.FramesUntil([&] { return fighter->EnemyIds().size() == 2; });
+    ASSERT_EQ(fighter->EnemyIds().size(), 2u);
+    // Units are held by id: a dead unit's object goes once it has faded.
+    int hitFirst = fighter->EnemyIds()[0].npcID;
+    int other = fighter->EnemyIds()[1].npcID;
+    EXPECT_TRUE(hitFirst == first->GetMonsterConfig().npcID ||
+                hitFirst == second->GetMonsterConfig().npcID);
+    b.FramesUntil([&] { return b.registry->CheckAlive(hitFirst, false); });
+    ASSERT_TRUE(b.registry->CheckAlive(hitFirst, false));
+    ASSERT_NE(b.registry->GetMonster(other), nullptr);
+    EXPECT_FLOAT_EQ(b.registry->GetMonster(other)->GetMonsterConfig().blood, 15.0f);
+    EXPECT_EQ(fighter->EnemyIds().size(), 1u);
+    b.FramesUntil([&] { return b.registry->CheckAlive(other, false); });
+    EXPECT_TRUE(b.registry->CheckAlive(other, false));
+    b.Frames(2);
+    EXPECT_TRUE(fighter->EnemyIds().empty());
+    EXPECT_EQ(fighter->MonsterStatus(), MonsterStatusEnum::run); // lane clear: walk on
+    EXPECT_FLOAT_EQ(fighter->GetMonsterConfig().blood, 1000.0f);
+}
+
+// An opponent killed by someone else between two attacks is dropped at the next attack time
+// without an attack started at it; the next attack goes to the second opponent a frame later.
+TEST(MonsterBaseFight, AnOpponentKilledElsewhereIsDroppedWithoutAnAttack) {
+    BattleEngine b;
+    b.Units(FightRows(1000));
+    MonsterBase* fighter = b.Spawn(1, true, 0.0f);
+    b.Spawn(2, false, -0.3f);
+    b.Spawn(2, false, -0.4f);
+    auto* animator = fighter->GetGameObject().GetComponent<platform::SpriteAnimator>();
+    b.FramesUntil(
+        [&] { return fighter->EnemyIds().size() == 2 && animator->IsPlaying("FootmanAttack"); });
+    b.FramesUntil([&] { return !animator->IsPlaying("FootmanAttack"); }); // the first hit landed
+    ASSERT_EQ(fighter->EnemyIds().size(), 2u);
+    int firstId = fighter->EnemyIds()[0].npcID;
+    b.registry->GetMonster(firstId)->OnDestory();
+    b.FramesUntil([&] { return fighter->EnemyIds().size() == 1; });
+    ASSERT_EQ(fighter->EnemyIds().size(), 1u);
+    EXPECT_NE(fighter->EnemyIds()[0].npcID, firstId);
+    EXPECT_FALSE(animator->IsPlaying("FootmanAttack"));
+    b.Frames(1);
+    EXPECT_TRUE(animator->IsPlaying("FootmanAttack"));
+}
+
+// Dies inside the contact pass, taking the opponent that touched it along.
+class KamikazeMonster : public MonsterBase {
+public:
+    KamikazeMonster() : MonsterBase("Footman", "") {}
+
+protected:
+    void TriggerEnterLogic(platform::BoxCollider& other) override {
+        MonsterBase::TriggerEnterLogic(other);
+        if (auto* unit = other.GetGameObject().GetComponent<MonsterBase>()) {
+            MonsterStruct lethal;
+            lethal.attack = 1e6f;
+            lethal.attackType = 1;
+            unit->OnDamage(lethal, Buff());
+        }
+        OnDestory();
+    }
+};
+
+// Dies inside its own attack clip's completion, right after its hits.
+class BrittleMonster : public MonsterBase {
+public:
+    BrittleMonster() : MonsterBase("Footman", "BladeParticle") {}
+
+protected:
+    void CheckAttackEnemyCount() override {
+        MonsterBase::CheckAttackEnemyCount();
+        OnDestory();
+    }
+};
+
+TEST(MonsterBaseFight, UnitsDyingInsideContactAndAnimationCallbacksLeaveTheBattleSound) {
+    struct Case {
+        const char* monsterClass;
+        bool opponentDies;
+    };
+    const Case cases[] = {{"KamikazeMonster", true}, {"BrittleMonster", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.monsterClass);
+        BattleEngine b;
+        b.fx.engine.GetFactory().Register<KamikazeMonster>("KamikazeMonster");
+        b.fx.engine.GetFactory().Register<BrittleMonster>("BrittleMonster");
+        std::vector<UnitRow> rows = FightRows(100);
+        rows[0].monsterClass = c.monsterClass;
+        rows[1].attack = 5;
+        b.Units(rows);
+        MonsterBase* unit = b.Spawn(1, true, 0.0f);
+        MonsterBase* opponent = b.Spawn(2, false, -0.3f);
+        MonsterBase* bystander = b.Spawn(2, false, -3.0f);
+        platform::Weak<platform::GameObject> unitObject = unit->GetGameObject().GetWeak();
+        platform::Weak<platform::GameObject> opponentObject = opponent->GetGameObject().GetWeak();
+        int bystanderId = bystander->GetMonsterConfig().npcID;
+        int unitId = unit->GetMonsterConfig().npcID;
+        int opponentId = opponent->GetMonsterConfig().npcID;
+        b.FramesUntil([&] { return b.registry->CheckAlive(unitId, true); });
+        ASSERT_TRUE(b.registry->CheckAlive(unitId, true));
+        EXPECT_EQ(b.registry->CheckAlive(opponentId, false), c.opponentDies);
+        if (!c.opponentDies) {
+            // the one hit it delivered
+            EXPECT_FLOAT_EQ(b.registry->GetMonster(opponentId)->GetMonsterConfig().blood, 90.0f);
+        }
+        EXPECT_TRUE(b.registry->GetActorDictionary().empty());
+        b.Frames(200); // the fade-outs end and their objects go
+        EXPECT_FALSE(unitObject.IsAlive());
+        EXPECT_EQ(opponentObject.IsAlive(), !c.opponentDies);
+        EXPECT_FALSE(b.registry->CheckAlive(bystanderId, false));
+    }
+}
+
+} // namespace
