@@ -3,9 +3,9 @@
 // sides walking, far apart, nobody in contact) and "Melee" (both sides standing in pairs of
 // opponents that hit each other for nothing, so attacks, hit delivery and attack effects run and
 // nobody dies). The "allocs" counter is the allocations per frame, counted by a replaced global
-// operator new. Measured here: the unit code itself makes none while marching; the engine's
-// animator copies long sprite names as frames change, and a fighting frame also builds the attack
-// effects and arrows from their templates.
+// operator new. Units keep their attack effect and their arrow and show them again, so fighting
+// builds no objects; what remains (measured here) is the engine's: the animator copying long
+// sprite names as frames change, and an object switched on again waking its tree.
 
 #include <benchmark/benchmark.h>
 

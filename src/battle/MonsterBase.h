@@ -9,6 +9,7 @@
 #include "battle/MonsterStatusEnum.h"
 #include "core/AchieveEventPublisher.h"
 #include "platform/object/Component.h"
+#include "platform/object/Transform.h"
 #include "platform/object/Weak.h"
 #include "skills/SkillBaseData.h"
 #include "tables/MonsterConfig.h"
@@ -114,7 +115,8 @@ public:
     void PlayAnimationDelegate(const std::string& animationName, AnimationStep method);
     void PlayAnimationDelegate(const std::string& animationName, AnimationStep method,
                                platform::Transform* castle);
-    // The event-frame steps: the attack effect on the unit, its target or the castle.
+    // The event-frame steps: the attack effect on the unit, its target or the castle. Each unit
+    // builds its effect once and shows it again at later blows.
     void PlayAnimationTrigger();
     void PlayAnimationCastleTrigger();
 
@@ -212,6 +214,10 @@ private:
     std::string mAnimationIdle;
     std::string mAnimationDie;
     std::string mAttackParticlePath;
+    // The unit's attack effect, built once and shown again at each blow.
+    platform::Weak<platform::GameObject> mAttackEffect;
+    glm::vec3 mAttackEffectPosition{0.0f};
+    glm::quat mAttackEffectRotation{1.0f, 0.0f, 0.0f, 0.0f};
     platform::Weak<platform::GameObject> mAttackParticlePosition;
     AnimationStep mCompletionStep = nullptr;
     bool mCastleEvent = false;

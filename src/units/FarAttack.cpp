@@ -8,6 +8,8 @@
 void FarAttack::EnemyTag(const std::string& enemyTag) {
     mEnemyTag = enemyTag;
     mIsStart = true;
+    mRemoved = false;
+    mTime = 0.0f;
 }
 
 void FarAttack::Update() {
@@ -31,15 +33,41 @@ void FarAttack::OnTriggerEnter(platform::BoxCollider& other) {
 
 void FarAttack::Remove() {
     mRemoved = true;
-    GetEngine().Destroy(&GetGameObject());
+    mIsStart = false;
+    if (mReusable) {
+        GetGameObject().SetActive(false);
+    } else {
+        GetEngine().Destroy(&GetGameObject());
+    }
 }
 
-FarAttack* FarAttack::Launch(MonsterBase& shooter, std::string_view templatePath,
-                             std::string_view shootPoint, bool turn, bool opposite) {
-    platform::Engine& engine = shooter.GetEngine();
-    platform::GameObject* arrow = engine.Instantiate(templatePath);
-    if (!arrow) {
-        return nullptr;
+void FarAttack::Release() {
+    mReusable = false;
+    if (!GetGameObject().IsActiveSelf()) {
+        GetEngine().Destroy(&GetGameObject());
+    }
+}
+
+FarAttack* FarAttack::Launch(MonsterBase& shooter, platform::Weak<platform::GameObject>& kept,
+                             std::string_view templatePath, std::string_view shootPoint, bool turn,
+                             bool opposite) {
+    platform::GameObject* arrow = kept.Get();
+    FarAttack* fa = nullptr;
+    if (arrow && !arrow->IsActiveSelf()) {
+        fa = arrow->GetComponent<FarAttack>();
+        arrow->SetActive(true);
+    } else {
+        bool keep = arrow == nullptr;
+        arrow = shooter.GetEngine().Instantiate(templatePath);
+        if (!arrow) {
+            return nullptr;
+        }
+        BattleLayers::PutOnSide(*arrow, shooter.GetMonsterConfig().isActor);
+        fa = arrow->AddComponent<FarAttack>();
+        if (keep) {
+            fa->mReusable = true;
+            kept = arrow->GetWeak();
+        }
     }
     platform::Transform& t = arrow->GetTransform();
     if (turn) {
@@ -51,8 +79,6 @@ FarAttack* FarAttack::Launch(MonsterBase& shooter, std::string_view templatePath
     } else {
         t.SetPosition(shooter.GetTransform().GetPosition());
     }
-    BattleLayers::PutOnSide(*arrow, shooter.GetMonsterConfig().isActor);
-    auto* fa = arrow->AddComponent<FarAttack>();
     if (opposite) {
         fa->SetOpposite();
     }

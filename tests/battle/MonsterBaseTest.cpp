@@ -419,3 +419,36 @@ TEST(MonsterBaseFight, UnitsDyingInsideContactAndAnimationCallbacksLeaveTheBattl
 }
 
 } // namespace
+
+namespace {
+
+// Each unit builds its attack effect once, shows it at its blow and hides it when its clip ends;
+// the next blow shows the same object again.
+TEST(MonsterBaseEffects, TheAttackEffectIsBuiltOnceAndShownAtEachBlow) {
+    battle_test::BattleEngine b;
+    b.fx.AddTemplate("Skill/BladeParticle", R"(<object name="BladeParticle" position="-0.04 0.01 0">
+        <SpriteRenderer sprite="s"/><SpriteAnimator clip="Blade"/></object>)");
+    b.fx.engine.GetClips().LoadText(
+        R"(<clips><clip name="Blade" fps="12" wrap="once"><frame sprite="s"/><frame sprite="s"/></clip></clips>)",
+        "effect");
+    b.Units(FightRows(1000));
+    MonsterBase* fighter = b.Spawn(1, true, 0.0f);
+    b.Spawn(2, false, -0.3f);
+    platform::GameObject* anchor = fighter->GetGameObject().FindChild("AttackParticlePosition");
+    b.FramesUntil([&] { return anchor->GetChildCount() == 1; });
+    ASSERT_EQ(anchor->GetChildCount(), 1u);
+    platform::Weak<platform::GameObject> effect = anchor->GetChild(0)->GetWeak();
+    EXPECT_TRUE(effect->IsActiveSelf());
+    glm::vec3 p = effect->GetTransform().GetLocalPosition();
+    EXPECT_FLOAT_EQ(p.x, -0.04f);
+    EXPECT_FLOAT_EQ(p.y, 0.01f);
+    EXPECT_FLOAT_EQ(p.z, -1.0f); // on a player's unit
+    b.FramesUntil([&] { return !effect->IsActiveSelf(); });
+    EXPECT_FALSE(effect->IsActiveSelf());
+    b.FramesUntil([&] { return effect->IsActiveSelf(); }); // the next blow
+    EXPECT_TRUE(effect->IsActiveSelf());
+    EXPECT_EQ(anchor->GetChildCount(), 1u);
+    EXPECT_EQ(anchor->GetChild(0), effect.Get());
+}
+
+} // namespace

@@ -108,6 +108,14 @@ TEST(UnitKinds, ArchersLooseArrowsTowardsTheirOpponents) {
         ASSERT_TRUE(arrowObject.IsAlive());
         EXPECT_GT((arrow->GetTransform().GetPosition().x - start.x) * toward, 0.3f);
         b.Frames(25); // half a second of flight, short of the target two units away
+        ASSERT_TRUE(arrowObject.IsAlive());
+        EXPECT_FALSE(arrowObject->IsActiveSelf()); // kept, hidden, for the next shot
+        b.FramesUntil([&] { return arrowObject->IsActiveSelf(); });
+        EXPECT_EQ(b.fx.engine.FindComponents<FarAttack>().size(), 1u);
+        EXPECT_NEAR(arrow->GetTransform().GetPosition().x, shoot.x,
+                    0.04);   // back at the bow, its first step made
+        archer->OnDestory(); // the archer dies with its arrow in flight: the arrow goes at its end
+        b.Frames(35);
         EXPECT_FALSE(arrowObject.IsAlive());
     }
 }
@@ -132,8 +140,8 @@ TEST(UnitKinds, AnArrowStopsAtTheFirstOpponentItTouches) {
     b.FramesUntil([&] { return FirstArrow(b) != nullptr; });
     ASSERT_NE(FirstArrow(b), nullptr);
     platform::Weak<platform::GameObject> arrow = FirstArrow(b)->GetGameObject().GetWeak();
-    int frames = b.FramesUntil([&] { return !arrow.IsAlive(); }, 60);
-    EXPECT_FALSE(arrow.IsAlive());
+    int frames = b.FramesUntil([&] { return !arrow->IsActiveSelf(); }, 60);
+    EXPECT_FALSE(arrow->IsActiveSelf());
     EXPECT_LT(frames, 20); // well before its half second
 }
 
