@@ -3,9 +3,9 @@
 // sides walking, far apart, nobody in contact) and "Melee" (both sides standing in pairs of
 // opponents that hit each other for nothing, so attacks, hit delivery and attack effects run and
 // nobody dies). The "allocs" counter is the allocations per frame, counted by a replaced global
-// operator new. Units keep their attack effect and their arrow and show them again, so fighting
-// builds no objects; what remains (measured here) is the engine's: the animator copying long
-// sprite names as frames change, and an object switched on again waking its tree.
+// operator new. Units keep their attack effect and their arrow and show them again, so neither
+// scene allocates once it is under way (measured here: 0 marching, a handful over thousands of
+// fighting frames, where some list first grows).
 
 #include <benchmark/benchmark.h>
 

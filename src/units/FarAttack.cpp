@@ -4,6 +4,7 @@
 #include "battle/MonsterBase.h"
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/SpriteRenderer.h"
 
 void FarAttack::EnemyTag(const std::string& enemyTag) {
     mEnemyTag = enemyTag;
@@ -35,15 +36,24 @@ void FarAttack::Remove() {
     mRemoved = true;
     mIsStart = false;
     if (mReusable) {
-        GetGameObject().SetActive(false);
+        Show(false);
     } else {
         GetEngine().Destroy(&GetGameObject());
     }
 }
 
+void FarAttack::Show(bool on) {
+    if (auto* box = GetGameObject().GetComponent<platform::BoxCollider>()) {
+        box->SetEnabled(on);
+    }
+    if (auto* sprite = GetGameObject().GetComponent<platform::SpriteRenderer>()) {
+        sprite->SetAlpha(on ? 1.0f : 0.0f);
+    }
+}
+
 void FarAttack::Release() {
     mReusable = false;
-    if (!GetGameObject().IsActiveSelf()) {
+    if (!mIsStart) {
         GetEngine().Destroy(&GetGameObject());
     }
 }
@@ -53,9 +63,10 @@ FarAttack* FarAttack::Launch(MonsterBase& shooter, platform::Weak<platform::Game
                              bool opposite) {
     platform::GameObject* arrow = kept.Get();
     FarAttack* fa = nullptr;
-    if (arrow && !arrow->IsActiveSelf()) {
-        fa = arrow->GetComponent<FarAttack>();
-        arrow->SetActive(true);
+    FarAttack* keptArrow = arrow ? arrow->GetComponent<FarAttack>() : nullptr;
+    if (keptArrow && !keptArrow->IsFlying()) {
+        fa = keptArrow;
+        fa->Show(true);
     } else {
         bool keep = arrow == nullptr;
         arrow = shooter.GetEngine().Instantiate(templatePath);

@@ -26,6 +26,7 @@ public:
     void SetOpposite() { isOpposite = true; }
     // The shooter is gone: a kept arrow goes now if hidden, else at the end of its flight.
     void Release();
+    bool IsFlying() const { return mIsStart; }
 
     // Looses an arrow at the shooter's child shootPoint (its world position), turned -180 degrees
     // about y when turn is set, against the shooter's opponents. The shooter keeps its arrow in
@@ -37,6 +38,8 @@ public:
 
 private:
     void Remove();
+    // A kept arrow between shots: its box off and its picture clear, the object left active.
+    void Show(bool on);
 
     bool mIsStart = false;
     float mTime = 0.0f;

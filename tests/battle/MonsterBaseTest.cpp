@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/AttackEffect.h"
 #include "battle/BattleFixture.h"
 #include "platform/Engine.h"
 #include "platform/anim/SpriteAnimator.h"
@@ -438,15 +439,19 @@ TEST(MonsterBaseEffects, TheAttackEffectIsBuiltOnceAndShownAtEachBlow) {
     b.FramesUntil([&] { return anchor->GetChildCount() == 1; });
     ASSERT_EQ(anchor->GetChildCount(), 1u);
     platform::Weak<platform::GameObject> effect = anchor->GetChild(0)->GetWeak();
-    EXPECT_TRUE(effect->IsActiveSelf());
+    auto* shown = effect->GetComponent<AttackEffect>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->IsShowing());
     glm::vec3 p = effect->GetTransform().GetLocalPosition();
     EXPECT_FLOAT_EQ(p.x, -0.04f);
     EXPECT_FLOAT_EQ(p.y, 0.01f);
     EXPECT_FLOAT_EQ(p.z, -1.0f); // on a player's unit
-    b.FramesUntil([&] { return !effect->IsActiveSelf(); });
-    EXPECT_FALSE(effect->IsActiveSelf());
-    b.FramesUntil([&] { return effect->IsActiveSelf(); }); // the next blow
-    EXPECT_TRUE(effect->IsActiveSelf());
+    b.FramesUntil([&] { return !shown->IsShowing(); });
+    EXPECT_FALSE(shown->IsShowing());
+    EXPECT_EQ(effect->GetComponent<platform::SpriteRenderer>()->GetColor().a, 0.0f);
+    b.FramesUntil([&] { return shown->IsShowing(); }); // the next blow
+    EXPECT_TRUE(shown->IsShowing());
+    EXPECT_EQ(effect->GetComponent<platform::SpriteRenderer>()->GetColor().a, 1.0f);
     EXPECT_EQ(anchor->GetChildCount(), 1u);
     EXPECT_EQ(anchor->GetChild(0), effect.Get());
 }

@@ -109,8 +109,9 @@ TEST(UnitKinds, ArchersLooseArrowsTowardsTheirOpponents) {
         EXPECT_GT((arrow->GetTransform().GetPosition().x - start.x) * toward, 0.3f);
         b.Frames(25); // half a second of flight, short of the target two units away
         ASSERT_TRUE(arrowObject.IsAlive());
-        EXPECT_FALSE(arrowObject->IsActiveSelf()); // kept, hidden, for the next shot
-        b.FramesUntil([&] { return arrowObject->IsActiveSelf(); });
+        EXPECT_FALSE(arrow->IsFlying()); // kept, hidden, for the next shot
+        EXPECT_FALSE(arrowObject->GetComponent<platform::BoxCollider>()->IsEnabled());
+        b.FramesUntil([&] { return arrow->IsFlying(); });
         EXPECT_EQ(b.fx.engine.FindComponents<FarAttack>().size(), 1u);
         EXPECT_NEAR(arrow->GetTransform().GetPosition().x, shoot.x,
                     0.04);   // back at the bow, its first step made
@@ -140,8 +141,9 @@ TEST(UnitKinds, AnArrowStopsAtTheFirstOpponentItTouches) {
     b.FramesUntil([&] { return FirstArrow(b) != nullptr; });
     ASSERT_NE(FirstArrow(b), nullptr);
     platform::Weak<platform::GameObject> arrow = FirstArrow(b)->GetGameObject().GetWeak();
-    int frames = b.FramesUntil([&] { return !arrow->IsActiveSelf(); }, 60);
-    EXPECT_FALSE(arrow->IsActiveSelf());
+    FarAttack* flight = arrow->GetComponent<FarAttack>();
+    int frames = b.FramesUntil([&] { return !flight->IsFlying(); }, 60);
+    EXPECT_FALSE(flight->IsFlying());
     EXPECT_LT(frames, 20); // well before its half second
 }
 
