@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "battle/MonsterBase.h"
+
+// The orc archer: as the human archer, but its arrow art points the other way, so the arrow
+// flies along its own -x and an enemy's arrow is the one turned.
+class OrcArcherMonster : public MonsterBase {
+public:
+    static constexpr std::string_view ClassName = "OrcArcherMonster";
+
+    OrcArcherMonster() : MonsterBase("OrcArcher", "") {}
+
+protected:
+    void AttackLogic() override;
+};
