@@ -16,6 +16,7 @@
 #include "app/FrameStateReporters.h"
 #include "app/GameComponents.h"
 #include "app/GameStateReporters.h"
+#include "app/GlobalsBoot.h"
 #include "platform/Engine.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/log/Log.h"
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
                    "Folder of the saved progress (default $XDG_DATA_HOME/castle-defence/)");
     app.add_option("--resources", resourcesDir, "Folder of the game's resources")
         ->check(CLI::ExistingDirectory);
-    app.add_option("--stage", stage, "Start straight into a battle of this stage")
+    app.add_option("--stage", stage, "Start straight into the battle of this stage")
         ->check(CLI::Range(0, 127));
     app.add_option("--language", language, "Language of the texts instead of the table's")
         ->check(CLI::IsMember({"cn", "en", "jp"}));
@@ -117,13 +118,6 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         // CLI11 prints the message (or the help); every refusal is one exit code.
         return app.exit(e) == 0 ? 0 : ExitRefused;
-    }
-
-    if (stage) {
-        Log::Error("--stage " + std::to_string(*stage) +
-                   ": starting straight into a battle is not available yet; start the game "
-                   "without --stage and choose the stage on the map");
-        return ExitRefused;
     }
 
     std::optional<glm::ivec2> windowSize;
@@ -185,6 +179,7 @@ int main(int argc, char** argv) {
         engine.GetClock().Set(*clock);
     }
     RegisterGameComponents(engine.GetFactory());
+    GlobalsBoot::SetStartStage(stage);
     if (headless && windowSize) {
         engine.GetScreen().width = windowSize->x;
         engine.GetScreen().height = windowSize->y;

@@ -9,6 +9,12 @@
 #include "app/SDKManager.h"
 #include "app/Starter.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleSkillDataInit.h"
+#include "battle/CastleDefense.h"
+#include "battle/ChangeNPCColliderCenter.h"
+#include "battle/Die.h"
+#include "battle/FallingStoneMove.h"
 #include "battle/NPCManager.h"
 #include "core/GuideManager.h"
 #include "frame/AudioDestoryCallBack.h"
@@ -20,8 +26,19 @@
 #include "profile/CurrencyManager.h"
 #include "profile/DataCenter.h"
 #include "profile/LocalMethod.h"
+#include "skills/DestoryObj.h"
+#include "skills/Explosion.h"
+#include "skills/Explosion2.h"
+#include "skills/Explosion3.h"
+#include "skills/NoAnimationDeleteObj.h"
+#include "skills/ParticleEffect.h"
 #include "skills/ParticleManager.h"
+#include "skills/ParticleOffset.h"
+#include "skills/Rotate.h"
 #include "skills/SkillManager.h"
+#include "skills/UVAnimation.h"
+#include "skills/UVMove.h"
+#include "skills/uvmove.h"
 #include "tables/DataTableManager.h"
 #include "ui/InOutAnimation.h"
 #include "ui/LoadingAnimation.h"
@@ -38,6 +55,17 @@
 #include "ui/panels/UIPanelMonsterUpgrade.h"
 #include "ui/panels/UIPanelShop.h"
 #include "ui/panels/UIPanelWish.h"
+#include "units/ArcherMonster.h"
+#include "units/FarAttack.h"
+#include "units/FootmanMonster.h"
+#include "units/HellFireMonster.h"
+#include "units/IMPMonster.h"
+#include "units/NinjaMonster.h"
+#include "units/OrcArcherMonster.h"
+#include "units/OrcFootmanMonster.h"
+#include "units/OrcVultureHumanMonster.h"
+#include "units/SkeletonMonster.h"
+#include "units/SpiderMonster.h"
 
 void RegisterGameComponents(platform::ComponentFactory& factory) {
     // Boot, registry and the managers of "GlobalScripts".
@@ -64,6 +92,39 @@ void RegisterGameComponents(platform::ComponentFactory& factory) {
     factory.Register<LoginScene>("LoginScene");
     factory.Register<MenuScene>("MenuScene");
     factory.Register<AudioDestoryCallBack>("AudioDestoryCallBack");
+
+    // The battle: the controller, the castle-defence zone, skill parameters, unit template
+    // helpers, effects.
+    factory.Register<BattleScene>(std::string(BattleScene::ObjectName));
+    factory.Register<CastleDefense>(std::string(CastleDefense::ObjectName));
+    factory.Register<FallingStoneMove>("FallingStoneMove");
+    factory.Register<BattleSkillDataInit>("BattleSkillDataInit");
+    factory.Register<ChangeNPCColliderCenter>("ChangeNPCColliderCenter");
+    factory.Register<Die>("Die");
+    factory.Register<NoAnimationDeleteObj>("NoAnimationDeleteObj");
+    factory.Register<ParticleEffect>("ParticleEffect");
+    factory.Register<DestoryObj>("DestoryObj");
+    factory.Register<ParticleOffset>("ParticleOffset");
+    factory.Register<UVAnimation>("UVAnimation");
+    factory.Register<UVMove>("UVMove");
+    factory.Register<uvmove>("uvmove");
+    factory.Register<Rotate>("Rotate");
+    factory.Register<Explosion>("Explosion");
+    factory.Register<Explosion2>("Explosion2");
+    factory.Register<Explosion3>("Explosion3");
+    factory.Register<FarAttack>(std::string(FarAttack::ClassName));
+
+    // The unit kinds, by the monsterClass names of the unit table.
+    factory.Register<FootmanMonster>(std::string(FootmanMonster::ClassName));
+    factory.Register<NinjaMonster>(std::string(NinjaMonster::ClassName));
+    factory.Register<ArcherMonster>(std::string(ArcherMonster::ClassName));
+    factory.Register<OrcFootmanMonster>(std::string(OrcFootmanMonster::ClassName));
+    factory.Register<OrcArcherMonster>(std::string(OrcArcherMonster::ClassName));
+    factory.Register<OrcVultureHumanMonster>(std::string(OrcVultureHumanMonster::ClassName));
+    factory.Register<IMPMonster>(std::string(IMPMonster::ClassName));
+    factory.Register<SpiderMonster>(std::string(SpiderMonster::ClassName));
+    factory.Register<SkeletonMonster>(std::string(SkeletonMonster::ClassName));
+    factory.Register<HellFireMonster>(std::string(HellFireMonster::ClassName));
 
     // The interface frame and the panels.
     factory.Register<UIManager>("UIManager");

@@ -1,5 +1,6 @@
-"""The clips every unit kind shares: "Die" (a puff of dust and a little soul that floats up while
-the unit's object rises and fades) and "SheepRun" (what a bewitched unit turns into)."""
+"""The pictures every unit kind shares: "Die" (a puff of dust and a little soul that floats up while
+the unit's object rises and fades), "SheepRun" (what a bewitched unit turns into) and
+"UnitShadow" (the soft ground shadow under every unit, hidden when it dies)."""
 
 import math
 
@@ -96,6 +97,16 @@ def die(lib):
     lib.clip("Die", names, 8, "once")
 
 
+def shadow(lib):
+    """A soft dark ellipse, centred on its pivot; templates scale it to the unit's size."""
+    w, h = 100, 28
+    doc = Doc(w, h, w / 2, h / 2)
+    doc.add([ellipse(0, 0, 48, 13, fill="#000000", stroke="none", op=0.16),
+             ellipse(0, 0, 36, 9, fill="#000000", stroke="none", op=0.16)])
+    lib.sprite("UnitShadow", doc, "Units/Shared/shadow.svg", 200, (0.5, 0.5))
+
+
 def build(lib):
     sheep_run(lib)
     die(lib)
+    shadow(lib)

@@ -16,4 +16,6 @@ public:
 
     void UpdateMoney(float /*number*/, bool /*isInit*/) override {}
     void ChangePanel() override {}
+    float GetMoney() const override { return 0.0f; }
+    SlotState GetSlotState(int /*slot*/) const override { return {}; }
 };
