@@ -2,7 +2,9 @@
 
 // The battle fixture of tests/battle with the real battle panel on the shipped layout, the
 // message strip, and small item, wish and word tables: unit 1 costs 10 (cooldown 1 s, owned),
-// unit 5 costs 25 (cooldown 4 s, not owned until bought), unit 6 costs 25 (owned). The money
+// unit 5 costs 25 (cooldown 4 s, not owned until bought), unit 6 costs 25 (owned); unit 2 has
+// 200 blood and 30 defence. Items: the money bag adds 50, kill all hits 150, castle repair 10.5,
+// the castle defence hits 40 every 20 s. The money
 // rate is 0 unless a test gives one, so money moves only by what the test does.
 
 #include <fstream>
@@ -69,12 +71,12 @@ public:
                               <object name="Description"><UILabel/></object></object>)");
         s.fx.AddTemplate("EmptyGameObject", R"(<object name="EmptyGameObject"/>)");
         std::string units = frame_test::Header(21);
-        auto unit = [&](int id, int blood, int cost, int cd, int rmbBuy) {
+        auto unit = [&](int id, int blood, int defense, int cost, int cd, int rmbBuy) {
             units += frame_test::Row({std::to_string(id),
                                       "1",
                                       "1",
                                       "10",
-                                      "0",
+                                      std::to_string(defense),
                                       std::to_string(blood),
                                       "0",
                                       "1",
@@ -92,10 +94,10 @@ public:
                                       "0",
                                       "-1"});
         };
-        unit(1, 100, 10, 1, -1);
-        unit(2, 200, 10, 1, -1);
-        unit(5, 100, 25, 4, 0);
-        unit(6, 100, 25, 4, -1);
+        unit(1, 100, 0, 10, 1, -1);
+        unit(2, 200, 30, 10, 1, -1);
+        unit(5, 100, 0, 25, 4, 0);
+        unit(6, 100, 0, 25, 4, -1);
         res.AddText("Config/MonsterConfig", units);
         res.AddText("Config/ItemConfig",
                     frame_test::Header(6) + frame_test::Row({"1", "bag", "0", "1", "0", "50"}) +
