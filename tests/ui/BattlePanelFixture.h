@@ -70,6 +70,10 @@ public:
                          R"(<object name="UIPanelLabelTip"><UIPanelLabelTip/>
                               <object name="Description"><UILabel/></object></object>)");
         s.fx.AddTemplate("EmptyGameObject", R"(<object name="EmptyGameObject"/>)");
+        s.fx.AddTemplate("UIPanel/UIPanelResult", ShippedLayout("UIPanelResult"));
+        for (const char* scene : {"BattleMap", "MenuScene"}) {
+            res.AddText(std::string("Scenes/") + scene, "<scene/>");
+        }
         std::string units = frame_test::Header(21);
         auto unit = [&](int id, int blood, int defense, int cost, int cd, int rmbBuy) {
             units += frame_test::Row({std::to_string(id),
@@ -115,8 +119,13 @@ public:
                                              wish(3, setup.doublePercent, "{0}*2") +
                                              wish(4, setup.costPercent, "{0}*0.5"));
         std::string words = frame_test::Header(4);
-        for (int id : {206, 207, 2514, 2515, 2516, 2517, 2525, 2528, 2542, 2800, 2801, 2802, 2803,
-                       2804, 2805, 2806, 2807, 2808}) {
+        // The result panel's texts carry their placeholders, a quoted text and an escaped break.
+        words += frame_test::Row({"228", "EXP {0}", "EXP {0}", "EXP {0}"});
+        words += frame_test::Row({"230", "Drop: {0}", "Drop: {0}", "Drop: {0}"});
+        words += frame_test::Row(
+            {"229", R"("Lost\r\n"again")", R"("Lost\r\n"again")", R"("Lost\r\n"again")"});
+        for (int id : {65,   205,  206,  207,  2533, 2543, 2514, 2515, 2516, 2517, 2525,
+                       2528, 2542, 2800, 2801, 2802, 2803, 2804, 2805, 2806, 2807, 2808}) {
             std::string w = "W" + std::to_string(id);
             words += frame_test::Row({std::to_string(id), w, w, w});
         }
