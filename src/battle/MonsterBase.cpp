@@ -557,6 +557,12 @@ void MonsterBase::RemoveBodyAtEndOfFrame() {
 
 void MonsterBase::OnDestroy() {
     mCompletionStep = nullptr;
+    // Removed without dying (the scene ends): the registry forgets it, nothing is paid.
+    if (!mIsDead) {
+        if (NPCManager* registry = Registry()) {
+            registry->ObjectDie(mMonsterConfig.npcID, mMonsterConfig.isActor);
+        }
+    }
 }
 
 void MonsterBase::PlayAnimationDelegate(const std::string& animationName) {

@@ -38,7 +38,8 @@ struct WishStruct;
 // Two hooks with nearly the same name mean different things: the engine's OnDestroy runs when
 // the unit's object is removed (its death, the end of the battle, the end of the run), while the
 // game's OnDestory is the unit's death step. The engine hook is final, so that a kind cannot
-// catch the removal by mistake for its death; a removal is not a death.
+// catch the removal by mistake for its death; a removal is not a death (the registry forgets the
+// unit, and nothing is paid or counted).
 class MonsterBase : public platform::Component {
 public:
     // A kind names its clip prefix ("Footman": "FootmanRun", "FootmanAttack"...) and the effect

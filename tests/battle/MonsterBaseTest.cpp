@@ -4,6 +4,7 @@
 
 #include "battle/AttackEffect.h"
 #include "battle/BattleFixture.h"
+#include "core/EventManager.h"
 #include "platform/Engine.h"
 #include "platform/anim/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -148,6 +149,30 @@ TEST(MonsterBaseDamage, AKilledEnemyPaysItsBountyOnceAndAPlayersUnitNothing) {
         EXPECT_TRUE(b.registry->GiveDamage(id, isActor, killer, Buff(), nullptr));
         EXPECT_FLOAT_EQ(b.panel->money, isActor ? 0.0f : 18.0f);
         EXPECT_EQ(b.panel->payments, isActor ? 1 : 2); // the reset, then the bounty
+    }
+}
+
+TEST(MonsterBaseDamage, ARemovedUnitLeavesTheRegistryWithoutDying) {
+    for (bool immediate : {true, false}) {
+        SCOPED_TRACE(immediate ? "immediate" : "end of frame");
+        battle_test::BattleEngine b;
+        b.panel->UpdateMoney(0.0f, true);
+        MonsterBase* m = b.Spawn(1, false);
+        int id = m->GetMonsterConfig().npcID;
+        int kills = 0;
+        auto subscription = EventManager::Subscribe("AchieveEvent:AchieveKillMonsterCount");
+        subscription->Handler([&](const EventArgs&) { ++kills; });
+        if (immediate) {
+            b.fx.engine.DestroyImmediate(&m->GetGameObject());
+        } else {
+            b.fx.engine.Destroy(&m->GetGameObject());
+            b.Frames(1);
+        }
+        subscription->Unsubscribe();
+        EXPECT_TRUE(b.registry->CheckAlive(id, false));
+        EXPECT_TRUE(b.registry->GetEnemyDictionary().empty());
+        EXPECT_EQ(b.panel->money, 0.0f);
+        EXPECT_EQ(kills, 0);
     }
 }
 
