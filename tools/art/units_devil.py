@@ -145,30 +145,17 @@ def imp():
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 40)})
 
 
-# the spider: a body and eight two-segment legs, each solved from its hip to a foot on the road
-
-def _leg_knee(hx, hy, fx, fy, a, b):
-    """The knee of a two-segment leg from hip (hx, hy) to foot (fx, fy), upper length a and lower
-    length b, bent upward (away from the road) the way a spider's legs arch."""
-    dx, dy = fx - hx, fy - hy
-    d = max(1e-3, min(math.hypot(dx, dy), a + b - 1e-3))
-    t = (a * a - b * b + d * d) / (2 * d)
-    h = math.sqrt(max(0.0, a * a - t * t))
-    mx, my = hx + dx * t / d, hy + dy * t / d
-    nx, ny = -dy / d, dx / d
-    if ny < 0:
-        nx, ny = -nx, -ny
-    return mx + nx * h, my + ny * h
-
+# the spider: a body and eight two-segment legs, each arched from its hip to a foot on the road
 
 def spider():
-    col, dark, far = D["black_light"], D["black"], shade(D["black_light"], -0.35)
+    # a mid-value violet body, lighter than the devils' black, so it reads on the dark grounds
+    col, dark, far = "#6c4a86", "#4e3266", "#3e2a50"
     band = D["crimson"]
-    body_y = 30.0
-    # hips on the thorax (x), feet on the road (x): front pair reaches far ahead, rear far behind
-    hips = [(10, 2), (6, 1), (1, 0), (-4, -1)]
-    feet = [48, 24, -8, -38]
-    up, low = 30.0, 38.0
+    body_y = 34.0
+    # hips on the thorax (x), feet on the road (x): front pair reaches far ahead, rear far behind;
+    # long segments so every knee arches well above the body
+    hips = [(10, 3), (6, 2), (1, 1), (-4, 0)]
+    feet = [62, 34, -10, -46]
 
     def leg_elems(p, side):
         bx, by = p.off.get("root", (0.0, 0.0))
@@ -176,29 +163,34 @@ def spider():
         for k in range(4):
             hx, hy = 8 + hips[k][0] + bx, body_y + hips[k][1] + by
             fx, fy = p.flags["feet"][side][k]
-            if side == "R":
-                hx, fx = hx + 5, fx + 6
-            kx, ky = _leg_knee(hx, hy, fx, fy, up, low)
+            if side == "R":   # the far legs land between the near ones, so all eight show
+                hx, hy, fx = hx + 4, hy + 3, fx + 13
+            # the knee arches high over the middle of the span, then the shin drops to the foot
+            sgn = 1.0 if fx >= hx else -1.0
+            kx = hx + 0.42 * (fx - hx) + sgn * 5
+            ky = hy + [16, 22, 22, 17][k] - 4 * (side == "R") + 0.25 * fy
             lc = far if side == "R" else col
-            w = 3.6 if side == "N" else 3.0
-            out.append(capsule(hx, hy, w, kx, ky, w * 0.85, fill=lc, sw=1.9))
-            out.append(capsule(kx, ky, w * 0.85, fx, fy, 1.4, fill=lc, sw=1.9))
+            w = 3.4 if side == "N" else 2.8
+            out.append(capsule(hx, hy, w, kx, ky, w * 0.8, fill=lc, sw=1.9))
+            out.append(capsule(kx, ky, w * 0.8, fx, fy, 1.2, fill=lc, sw=1.9))
             if side == "N":
-                # a crimson band at each knee so the legs read against dark ground
-                out.append(circle(kx, ky, w * 0.75, fill=band, sw=1.2))
+                # a crimson band at each knee so the joints read against dark ground
+                out.append(circle(kx, ky, w * 0.8, fill=band, sw=1.2))
         return out
 
     rig = Rig()
     rig.bone("legsR", None, 0, 0, 5, lambda p: leg_elems(p, "R"))
     rig.bone("root", None, 0, body_y, 0)
-    rig.bone("abdomen", "root", -22, 8, 30, lambda p: [
-        ellipse(0, 0, 27, 21, fill=dark, sw=2.4),
-        poly([(-6, 14), (6, 14), (0, 5)], fill=band, sw=1.4),
-        poly([(-6, -5), (6, -5), (0, 4)], fill=band, sw=1.4),
-        ellipse(-9, 11, 10, 4.5, rot=20, fill=D["violet_light"], stroke="none", op=0.45)])
+    # the abdomen rides high and tilted up behind the thorax
+    rig.bone("abdomen", "root", -16, 14, 30, lambda p: [
+        ellipse(-10, 6, 27, 21, rot=22, fill=dark, sw=2.4),
+        poly([(-16, 22), (-4, 24), (-11, 14)], fill=band, sw=1.4),
+        poly([(-12, 4), (-1, 7), (-8, 13)], fill=band, sw=1.4),
+        ellipse(-18, 17, 10, 4.5, rot=35, fill=D["violet_light"], stroke="none", op=0.5),
+        path("M-30 -2 Q-14 -10 8 -2", fill="none", stroke=shade(dark, -0.3), sw=1.6)])
     rig.bone("thorax", "root", 8, 2, 40, lambda p: [ellipse(0, 0, 14, 11, fill=col, sw=2.4),
                                                      ellipse(-2, 5, 7, 3, fill=D["violet_light"], stroke="none",
-                                                             op=0.35)])
+                                                             op=0.45)])
     rig.bone("headS", "thorax", 14, 2, 45, lambda p: _spider_head(p))
     rig.bone("legsN", None, 0, 0, 60, lambda p: leg_elems(p, "N"))
 
@@ -250,12 +242,13 @@ def spider():
     clips = {"Run": Clip(8, run, 16), "Idle": Clip(4, idle, 6), "Attack": Clip(8, attack, 12, "once", 4)}
     clips["Skill"] = "Attack"
     return Unit("Spider", "Devil", 210, 120, rig, clips, 76, icon_focus=(0, 38, 110),
+                rim="#e0a8ff",
                 points={"AttackParticlePosition": ("headS", 12, -4),
                         "BeAttackParticlePosition": ("thorax", 0, 0), "Head": ("abdomen", 0, 30)})
 
 
 def _spider_head(pose):
-    out = [ellipse(0, 0, 10, 8.5, fill=D["black_light"], sw=2.2)]
+    out = [ellipse(0, 0, 10, 8.5, fill="#5a3d72", sw=2.2)]
     for x, y, r in ((4, 3, 2.4), (8, 1, 2.0), (1, 5, 1.6), (6, 5.5, 1.5)):
         out.append(circle(x, y, r, fill="#ff3a3a", stroke="none"))
     open_ = pose.flags.get("fangs")
@@ -385,6 +378,7 @@ def hellfire():
              "Attack": Clip(8, attack, 12, "once", 4)}
     clips["Skill"] = "Attack"
     return Unit("HellFire", "Devil", 300, 260, rig, clips, 192, big=True, icon_focus=(0, 98, 200),
+                rim="#ffb060",
                 points={"AttackParticlePosition": ("handF", 0, 0),
                         "BeAttackParticlePosition": ("torso", 0, 20), "Head": ("head", 0, 30)})
 
@@ -469,6 +463,7 @@ def hell_bound():
              "Attack": Clip(8, attack, 12, "once", 4)}
     clips["Skill"] = "Attack"
     return Unit("HellBound", "Devil", 210, 130, rig, clips, 88, icon_focus=(10, 45, 110),
+                rim="#ff9a70",
                 points={"AttackParticlePosition": ("head", 20, -4),
                         "BeAttackParticlePosition": ("body", 0, 0), "Head": ("head", 0, 20)})
 
@@ -556,6 +551,7 @@ def gargoyle():
              "Attack": Clip(8, lambda i: claws(hover(pp.idle(c, 0), i, 8), i), 12, "once", 4, extra=swipe),
              "Skill": Clip(8, skill, 8, "once", 3, extra=cracks)}
     return Unit("Gargoyle", "Devil", 220, 190, rig, clips, 130, icon_focus=(-5, 92, 165),
+                rim="#c8d4e8",
                 points={"AttackParticlePosition": ("handF", 0, 0),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 36)})
 

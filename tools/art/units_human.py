@@ -208,6 +208,7 @@ def ninja():
     clips["Run"] = Clip(8, run, 16)
     clips["Attack"].extra = slash_fx
     return Unit("Ninja", "Human", 210, 150, rig, clips, 104, ground_tips={"weapon": (1.5, 40)},
+                rim="#9db8f0",
                 points={"AttackParticlePosition": ("torso", 34, 14),
                         "BeAttackParticlePosition": ("torso", 0, 14), "Head": ("head", 0, 36)})
 
