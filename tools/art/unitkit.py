@@ -26,7 +26,8 @@ class Unit:
     """name: the kind's prefabName; w, h: frame size in pixels; rig: a rig.Rig; clips: dict of
     clip suffix ("Run", "Attack", ...) -> Clip. height: the unit's drawn height (for icons and
     the notes); points: named anchor points (bone, x, y) reported in the notes. ground_tips:
-    bone -> (x, y), the far end of a held thing that must never reach below the road. rim: a light
+    bone -> (x, y) or a list of them, the far ends of a held thing that must never reach below
+    the road. rim: a light
     colour drawn as a thin band around the whole figure, for dark units on dark backdrops."""
 
     def __init__(self, name, race, w, h, rig, clips, height, big=False, icon_focus=None,
@@ -42,8 +43,9 @@ class Unit:
 
     def pose(self, clip, i):
         p = clip.pose(i)
-        for bone, tip in self.ground_tips.items():
-            pp.keep_above_ground(self.rig, p, bone, tip)
+        for bone, tips in self.ground_tips.items():
+            for tip in tips if isinstance(tips, list) else [tips]:
+                pp.keep_above_ground(self.rig, p, bone, tip)
         return p
 
     def elements(self, clip, i):

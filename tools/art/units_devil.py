@@ -118,7 +118,8 @@ def imp():
             boot=D["black"], glove=D["crimson"], face=devil_face, head_deco=horns(0.7),
             back=devil_tail(D["crimson_dark"]), weapon=pitchfork, torso_deco=lambda p, c: [
                 rect(-c.hip_w, c.torso * 0.05, c.hip_w * 2.1, c.torso * 0.22, 2, fill=D["black"], sw=c.sw * 0.8)],
-            belly=2, head_r=18, foot_len=9)
+            belly=0, head_r=17, foot_len=9, thigh=16.5, shin=16.0, torso=22.0, chest_w=10.0, hip_w=8.0,
+            upper=14.0, fore=13.0, arm_r=3.6, leg_r=4.0, hand_r=4.0, eye_style="wild")
     c = pp.scale_cfg(c)
     rig = pp.humanoid(c)
     # both wings behind the body and head, the near one a shade lighter
@@ -301,6 +302,8 @@ def skeleton():
     c = cfg(skin=bone, shirt="none", sleeve=bone, pants=bone, boot=D["bone_dark"], glove=bone,
             face=skull_face, torso_deco=ribs, weapon=dark_blade(length=28),
             offhand=small_round(D["black_light"]), offhand_z=45, arm_r=2.6, leg_r=3.0, hand_r=3.6,
+            # devils run lanky: long shins and forearms on a narrow frame
+            thigh=18.5, shin=18.0, torso=29.0, chest_w=11.0, hip_w=8.5, upper=15.0, fore=14.5, head_r=15.5,
             head_deco=lambda p, c: [blob([(-c.head_r * 1.05, c.head_r * 1.2), (-c.head_r * 0.5, c.head_r * 1.95),
                                           (c.head_r * 0.5, c.head_r * 1.95), (c.head_r * 1.0, c.head_r * 1.4),
                                           (0, c.head_r * 1.55)], 0.8, fill=D["black_light"], sw=c.sw)])
@@ -373,8 +376,15 @@ def hellfire():
         p.ang["weapon"] = 0
         return flick(p, i)
 
+    def idle(i):
+        # the fists hang from the forearms like boulders, never tipped into the road
+        p = pp.idle(c, i)
+        p.world.pop("weapon", None)
+        p.ang["weapon"] = 0
+        return flick(p, i)
+
     clips = {"Run": Clip(8, lambda i: flick(pp.run(c, i, stride=24, lean=-6), i), 10),
-             "Idle": Clip(4, lambda i: flick(pp.idle(c, i), i), 6),
+             "Idle": Clip(4, idle, 6),
              "Attack": Clip(8, attack, 12, "once", 4)}
     clips["Skill"] = "Attack"
     return Unit("HellFire", "Devil", 300, 260, rig, clips, 192, big=True, icon_focus=(0, 98, 200),
@@ -604,7 +614,7 @@ def necromancer():
     c = cfg(skin="#cfc6d8", shirt=D["violet"], sleeve=D["violet"], pants=D["violet_dark"], boot=D["black"],
             glove="#cfc6d8", face=lambda p, c: glow_eyes(p, c, P.DEVIL["green"]),
             head_deco=hood_devil(D["violet_dark"]), torso_deco=long_robe(D["violet"], D["bone_dark"]),
-            weapon=bone_staff(D["green"]), hunch=8)
+            weapon=bone_staff(D["green"]), hunch=8, thigh=18.5, shin=18.0, torso=29.0, chest_w=11.0, hip_w=8.5, upper=15.0, fore=14.5, head_r=14.5)
     rig = pp.humanoid(c)
 
     def skill(i):
@@ -707,7 +717,8 @@ def undying():
             face=undying_face, head_deco=lambda p, c: [
                 blob([(-c.head_r * 1.0, c.head_r * 1.1), (-c.head_r * 0.4, c.head_r * 1.8), (c.head_r * 0.3, c.head_r * 1.75),
                       (-c.head_r * 0.1, c.head_r * 1.3)], 0.7, fill="#3a3040", sw=c.sw)],
-            torso_deco=long_robe(D["violet_dark"], "#5a6a4a"), hunch=16, fore_col="#7a6a82")
+            torso_deco=long_robe(D["violet_dark"], "#5a6a4a"), hunch=22, fore_col="#7a6a82",
+            thigh=18.5, shin=18.0, torso=29.0, chest_w=11.0, hip_w=8.5, upper=17.0, fore=16.5, head_r=15.0, arm_r=3.8, leg_r=4.2)
     rig = pp.humanoid(c)
 
     def shamble(i):

@@ -231,11 +231,12 @@ def machine_die(lib):
         # blast: big on the first frames
         if i <= 3:
             r = [22, 38, 44, 30][i]
-            els.append(poly(star_pts(0, 34, r * 1.25, r * 0.6, 11, i * 13), fill=P.FX["fire"],
+            by = r * 1.25 + 2   # the blast's lowest point just touches the road
+            els.append(poly(star_pts(0, by, r * 1.25, r * 0.6, 11, i * 13), fill=P.FX["fire"],
                             stroke=P.FX["fire_dark"], sw=2.0, op=1.0 - i * 0.15))
-            els.append(poly(star_pts(0, 34, r * 0.8, r * 0.4, 9, i * 29), fill=P.FX["fire_hot"],
+            els.append(poly(star_pts(0, by, r * 0.8, r * 0.4, 9, i * 29), fill=P.FX["fire_hot"],
                             stroke="none", op=1.0 - i * 0.2))
-            els.append(circle(0, 34, r * 0.3, fill="#ffffff", stroke="none", op=1.0 - i * 0.3))
+            els.append(circle(0, by, r * 0.3, fill="#ffffff", stroke="none", op=1.0 - i * 0.3))
         # smoke
         for j in range(6):
             t = k - 0.1
