@@ -138,10 +138,23 @@ def imp():
         p.off["root"] = (0, p.off["root"][1] + 4 * abs(math.sin(i * math.pi / 4)))
         return flap(p, i, 4)
 
+    def attack(i):
+        # a diving stab: it hops up on a hard wingbeat, then drops forward onto the fork
+        p = pp.attack_thrust(c, i, -90)
+        x, y = p.off["root"]
+        p.off["root"] = (x + [0, -3, -6, -7, 8, 6, 2, 0][i] * c.s, y + [0, 6, 13, 16, 5, 2, 1, 0][i])
+        p.ang["torso"] += [0, 4, 6, 6, -14, -10, -4, 0][i]
+        p.ang.update(legF=[8, 30, 45, 50, 10, 8, 8, 8][i], shinF=[0, -50, -70, -75, -10, 0, 0, 0][i],
+                     legB=[-8, 10, 25, 30, -20, -14, -8, -8][i], shinB=[0, -40, -60, -65, 0, 0, 0, 0][i])
+        flap(p, i, 4)
+        p.ang["wingN"] = [0, 40, -20, 40, -30, 0, 10, 0][i]
+        p.ang["wingR"] = p.ang["wingN"] + 15
+        return p
+
     clips = {"Run": Clip(8, run, 15), "Idle": Clip(4, lambda i: flap(pp.idle(c, i, weapon=-20), i, 4), 8),
-             "Attack": Clip(8, lambda i: flap(pp.attack_thrust(c, i, -90), i, 4), 12, "once", 4)}
+             "Attack": Clip(8, attack, 12, "once", 4)}
     clips["Skill"] = "Attack"
-    return Unit("IMP", "Devil", 190, 140, rig, clips, 96,
+    return Unit("IMP", "Devil", 220, 150, rig, clips, 96,
                 points={"AttackParticlePosition": ("weapon", 0, 44),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 40)})
 
@@ -460,19 +473,33 @@ def hell_bound():
         return p
 
     def attack(i):
+        # a pounce: it coils low on bent legs, springs forward with the forelegs reaching and
+        # the jaws wide, lands on the bite and settles back
         p = beasts.stand(hc, 0)
-        p.off["root"] = ([0, -3, -5, -6, 10, 8, 4, 1][i], p.off["root"][1])
-        p.ang["body"] = [0, 4, 6, 7, -8, -6, -3, 0][i]
+        coil = [0, 0.5, 1.0, 1.0, 0, 0, 0.3, 0.1][i]
+        p.ang["body"] = [0, -3, -6, -6, 10, -8, -5, -1][i]
+        low = 0.0
+        for k in ("fN", "fR", "bN", "bR"):
+            front = k[0] == "f"
+            reach = [0, 0, 0, 0, 55, 30, 8, 2][i] if front else [0, 0, 0, 0, -45, -20, -6, -1][i]
+            p.ang["l" + k] = p.ang.get("l" + k, 0) + reach + (30 if front else -35) * coil
+            p.ang["s" + k] = (-60 if front else 65) * coil + (-25 if front else 20) * (i == 4)
+            a, b = math.radians(p.ang["l" + k]), math.radians(p.ang["l" + k] + p.ang["s" + k])
+            low = min(low, -hc.thigh * math.cos(a) - hc.shin * math.cos(b))
+        # the lowest paw on the road, or the whole hound off it in the leap
+        p.off["root"] = ([0, -5, -9, -10, 20, 17, 8, 2][i],
+                         -(hc.thigh + hc.shin) - low + [0, 0, 0, 0, 9, 3, 0, 0][i])
+        p.ang["tail"] = [0, 10, 22, 25, -32, -22, -10, 0][i]
         p.flags["bite"] = [0.2, 0.6, 1.0, 1.0, 0.0, 0.0, 0.2, 0.2][i]
         fix(p)
-        p.world["head"] += [0, 10, 15, 15, -20, -15, -5, 0][i]
+        p.world["head"] += [0, 10, 18, 18, -24, -18, -6, 0][i]
         return p
 
     clips = {"Run": Clip(8, lambda i: fix(beasts.gallop(hc, i, amp=38, pitch=6)), 16),
              "Idle": Clip(4, lambda i: fix(beasts.stand(hc, i)), 6),
              "Attack": Clip(8, attack, 12, "once", 4)}
     clips["Skill"] = "Attack"
-    return Unit("HellBound", "Devil", 210, 130, rig, clips, 88, icon_focus=(10, 45, 110),
+    return Unit("HellBound", "Devil", 240, 140, rig, clips, 88, icon_focus=(10, 45, 110),
                 rim="#ff9a70",
                 points={"AttackParticlePosition": ("head", 20, -4),
                         "BeAttackParticlePosition": ("body", 0, 0), "Head": ("head", 0, 20)})
@@ -734,8 +761,16 @@ def undying():
         return p
 
     def claw(i):
-        p = pp.attack_slash(c, i)
-        p.ang["armB"] = p.ang["armF"] - 20
+        # a lurching two-handed grab: it rears back with both arms high, then throws its whole
+        # weight forward and rakes down
+        p = pp.base_pose(c)
+        pp.legs_stand(p, c, [10, 12, 14, 14, 22, 22, 16, 12][i], 4)
+        p.off["root"] = ([0, -3, -5, -6, 13, 12, 6, 2][i], p.off["root"][1])
+        p.ang["torso"] = [-22, -8, 2, 6, -44, -42, -32, -25][i]
+        p.ang["head"] = [14, 6, 0, -2, 20, 20, 16, 14][i]
+        arm = [112, 145, 168, 175, 78, 62, 90, 108][i]
+        fore = [12, 22, 30, 32, 0, 4, 10, 12][i]
+        p.ang.update(armF=arm, foreF=fore, armB=arm - 12, foreB=fore + 6)
         return p
 
     def skill(i):
@@ -865,7 +900,7 @@ def hydra():
 
     clips = {"Run": Clip(8, run, 10), "Idle": Clip(4, idle, 5),
              "Attack": Clip(8, attack, 12, "once", 4), "Skill": Clip(8, skill, 10, "once", 4, extra=mist)}
-    return Unit("Hydra", "Devil", 340, 260, rig, clips, 190, big=True, icon_focus=(28, 95, 235),
+    return Unit("Hydra", "Devil", 380, 260, rig, clips, 190, big=True, icon_focus=(28, 95, 235),
                 points={"AttackParticlePosition": ("hb", 30, -2),
                         "BeAttackParticlePosition": ("bodyH", 0, 0), "Head": ("ha", 4, 16)})
 

@@ -328,8 +328,10 @@ def archer():
         return p
 
     def idle(i):
+        # the bow held upright before the body, an arrow ready on the string
         p = pp.idle(c, i)
-        p.world["offhand"] = -15
+        p.ang.update(armB=58 + p.ang["armB"] + 8, foreB=30)
+        p.world["offhand"] = -2 + p.world.get("offhand", 0.0)
         p.flags["nocked"] = False
         return p
 

@@ -213,9 +213,10 @@ def orc_archer():
 
     def idle(i):
         p = pp.idle(c, i)
-        # the long arm carries the bow raised, clear of the road
-        p.ang.update(armB=35, foreB=55)
-        p.world["offhand"] = -5
+        # the bow held out upright before the chest, clear of the road: its curve is the
+        # archer's outline
+        p.ang.update(armB=62 + p.ang["armB"] + 8, foreB=25)
+        p.world["offhand"] = -4 + p.world.get("offhand", 0.0)
         return p
 
     clips = {"Run": Clip(8, run, 14), "Idle": Clip(4, idle, 6),
@@ -259,15 +260,19 @@ def harpoon(length=44):
     return f
 
 
+# the vulture's rider, mounted or on foot: lean and long-legged (no bulk for the bird to lift)
+FLYER = dict(hunch=7.0, eye_style="wide", mouth="sneer", chest_w=13.5, hip_w=10.5, belly=0.0, thigh=15.0,
+             shin=14.5, arm_r=4.8, hand_r=5.0, leg_r=5.2, leg_gap=5.0, upper=12.5, fore=12.0, neck_x=2.0,
+             head_r=15.5)
+
+
 def orc_vulture_human():
     # the vulture's rider on foot: a lean, long-legged flyer (no bulk to lift), goggles, a
     # streaming scarf and a barbed harpoon
     def vest_and_scarf(pose, c):
         return leather_vest(bone=False, belt=True)(pose, c) + scarf(pose, c)
     c = orc_cfg(s=0.95, torso_deco=vest_and_scarf, head_deco=aviator_cap, head_back=None,
-                weapon=harpoon(44), hunch=7.0, eye_style="wide", mouth="sneer",
-                chest_w=13.5, hip_w=10.5, belly=0.0, thigh=15.0, shin=14.5, arm_r=4.8, hand_r=5.0,
-                leg_r=5.2, leg_gap=5.0, upper=12.5, fore=12.0, neck_x=2.0, head_r=15.5)
+                weapon=harpoon(44), **FLYER)
     c = pp.scale_cfg(c)
     rig = pp.humanoid(c)
     clips = std_clips(c, lambda i: pp.attack_thrust(c, i, -90), weapon_run=-60, weapon_idle=-20)
@@ -336,8 +341,10 @@ def vulture_leg(pose):
 
 
 def orc_vulture():
-    rc = orc_cfg(s=0.8, torso_deco=leather_vest(bone=False), head_deco=aviator_cap, head_back=None,
-                 weapon=spear(30), hunch=4.0)
+    def vest_and_scarf(pose, c):
+        return leather_vest(bone=False, belt=True)(pose, c) + scarf(pose, c)
+    rc = orc_cfg(s=0.8, torso_deco=vest_and_scarf, head_deco=aviator_cap, head_back=None,
+                 weapon=spear(30), **dict(FLYER, hunch=4.0))
     rc = pp.scale_cfg(rc)
     rider = pp.humanoid(rc)
     rig = Rig()
@@ -383,11 +390,19 @@ def orc_vulture():
         return ride(p, q)
 
     def attack(i):
-        # the javelin leaves on frame 1 (the bullet starts with the attack); a new one is drawn
-        p = fly(i, 8)
+        # the javelin leaves on frame 1 (the bullet starts with the attack); a new one is drawn.
+        # The bird surges into the throw on a hard downbeat and stabs its neck out with it
+        p = fly(i, 8, 1.2)
+        x, y = p.off["root"]
+        p.off["root"] = (x + [0, 8, 6, 3, 0, -2, -3, -1][i], y + [-1, -3, -2, 0, 2, 3, 1, 0][i])
+        p.ang["body"] = [-8, 8, 5, 1, -3, -7, -8, -8][i]
+        p.ang["neckv"] = [12, -28, -18, -6, 0, 6, 10, 12][i]
+        p.ang["headv"] = [0, -12, -8, -3, 0, 2, 2, 0][i]
+        p.flags["scarf"] = [0.0, 0.2, 0.15, 0.1, 0.05, 0.0, 0.0, 0.0][i]
         q = pp.base_pose(rc)
-        arm = [160, 80, 40, 20, 60, 110, 150, 165][i]
-        q.ang.update(torso=[8, -14, -10, -4, 0, 4, 6, 8][i], armF=arm, foreF=20, armB=10, foreB=50)
+        arm = [165, 70, 35, 20, 60, 115, 155, 168][i]
+        q.ang.update(torso=[18, -26, -18, -8, 0, 6, 12, 16][i], armF=arm, foreF=[30, 5, 10, 20, 25, 25, 30, 30][i],
+                     armB=[-20, 40, 30, 20, 10, 0, -10, -18][i], foreB=50)
         q.world["weapon"] = [110, -100, -100, -100, -60, 20, 80, 105][i]
         if i in (1, 2):
             q.hide.add("weapon")
