@@ -256,7 +256,7 @@ def spider():
     clips = {"Run": Clip(8, run, 16), "Idle": Clip(4, idle, 6), "Attack": Clip(8, attack, 12, "once", 4)}
     clips["Skill"] = "Attack"
     return Unit("Spider", "Devil", 210, 120, rig, clips, 76, icon_focus=(0, 38, 110),
-                rim="#e0a8ff",
+                rim="#e0a8ff", rim_w=1.8,
                 points={"AttackParticlePosition": ("headS", 12, -4),
                         "BeAttackParticlePosition": ("thorax", 0, 0), "Head": ("abdomen", 0, 30)})
 

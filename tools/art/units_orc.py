@@ -213,10 +213,12 @@ def orc_archer():
 
     def idle(i):
         p = pp.idle(c, i)
-        # the bow held out upright before the chest, clear of the road: its curve is the
-        # archer's outline
-        p.ang.update(armB=62 + p.ang["armB"] + 8, foreB=25)
-        p.world["offhand"] = -4 + p.world.get("offhand", 0.0)
+        # the bow held out at arm's length, upright and clear of the bulky body, so its curve
+        # shows in the archer's outline
+        br = math.sin(2 * math.pi * i / 4)
+        p.world["armB"] = 62 + 3 * br
+        p.world["foreB"] = 78 + 3 * br
+        p.world["offhand"] = -6 + 2 * br
         return p
 
     clips = {"Run": Clip(8, run, 14), "Idle": Clip(4, idle, 6),
