@@ -336,8 +336,7 @@ def idle(c, i, n=4, weapon=-40.0, offhand=0.0):
     br = math.sin(ph)
     # breathing that reads at battle scale: the knees give, the chest heaves, the arms and the
     # held things swing with it
-    legs_stand(p, c, 9.0, 3.0 + 2.0 * (1 + br))
-    p.off["root"] = (p.off["root"][0], p.off["root"][1] - 0.5 * c.s * (1 + br))
+    legs_stand(p, c, 9.0, 3.0 + 2.5 * (1 + br))
     p.ang["torso"] = -c.hunch - 2 + 3.5 * br
     p.ang["head"] = c.hunch * 0.6 + 2 - 3.0 * br
     p.ang.update(armF=18 + 7 * br, foreF=45 + 6 * br, armB=-8 - 6 * br, foreB=35 + 5 * br)
