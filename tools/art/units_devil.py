@@ -255,7 +255,7 @@ def spider():
 
     clips = {"Run": Clip(8, run, 16), "Idle": Clip(4, idle, 6), "Attack": Clip(8, attack, 12, "once", 4)}
     clips["Skill"] = "Attack"
-    return Unit("Spider", "Devil", 210, 120, rig, clips, 76, icon_focus=(0, 38, 110),
+    return Unit("Spider", "Devil", 210, 120, rig, clips, 86, icon_focus=(6, 42, 140),
                 rim="#e0a8ff", rim_w=1.8,
                 points={"AttackParticlePosition": ("headS", 12, -4),
                         "BeAttackParticlePosition": ("thorax", 0, 0), "Head": ("abdomen", 0, 30)})
@@ -328,7 +328,7 @@ def skeleton():
         return p
 
     clips = std_clips(c, lambda i: pp.attack_slash(c, i, offhand=10))
-    return Unit("Skeleton", "Devil", 200, 150, rig, clips, 104,
+    return Unit("Skeleton", "Devil", 200, 150, rig, clips, 115,
                 points={"AttackParticlePosition": ("weapon", 0, 28),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 36)})
 
@@ -499,7 +499,7 @@ def hell_bound():
              "Idle": Clip(4, lambda i: fix(beasts.stand(hc, i)), 6),
              "Attack": Clip(8, attack, 12, "once", 4)}
     clips["Skill"] = "Attack"
-    return Unit("HellBound", "Devil", 240, 140, rig, clips, 88, icon_focus=(10, 45, 110),
+    return Unit("HellBound", "Devil", 240, 140, rig, clips, 88, icon_focus=(4, 45, 128),
                 rim="#ff9a70",
                 points={"AttackParticlePosition": ("head", 20, -4),
                         "BeAttackParticlePosition": ("body", 0, 0), "Head": ("head", 0, 20)})
@@ -665,7 +665,7 @@ def necromancer():
              "Idle": Clip(4, lambda i: pp.idle(c, i, weapon=-10), 6),
              "Attack": Clip(8, lambda i: pp.attack_slash(c, i), 12, "once", 4),
              "Skill": Clip(8, skill, 10, "once", 4, under=rise)}
-    return Unit("Necromancer", "Devil", 200, 160, rig, clips, 114, ground_tips={"weapon": (0, 51)},
+    return Unit("Necromancer", "Devil", 200, 160, rig, clips, 125, ground_tips={"weapon": (0, 51)},
                 points={"AttackParticlePosition": ("weapon", 0, 46),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 42)})
 
@@ -794,7 +794,7 @@ def undying():
 
     clips = {"Run": Clip(8, shamble, 9), "Idle": Clip(4, stand, 5),
              "Attack": Clip(8, claw, 12, "once", 4), "Skill": Clip(8, skill, 10, "once", 3, extra=gas)}
-    return Unit("UnDying", "Devil", 200, 150, rig, clips, 104,
+    return Unit("UnDying", "Devil", 200, 150, rig, clips, 113,
                 points={"AttackParticlePosition": ("handF", 0, 0),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 36)})
 

@@ -338,7 +338,7 @@ def archer():
     clips = {"Run": Clip(8, run, 14), "Idle": Clip(4, idle, 6),
              "Attack": Clip(8, lambda i: bow_attack(c, rig, i), 12, "once", 1)}
     clips["Skill"] = "Attack"
-    return Unit("Archer", "Human", 200, 150, rig, clips, 104,
+    return Unit("Archer", "Human", 200, 150, rig, clips, 111,
                 points={"ArcherShoot": ("offhand", 8, 0), "AttackParticlePosition": ("offhand", 8, 0),
                         "BeAttackParticlePosition": ("torso", 0, 14), "Head": ("head", 0, 36)})
 
@@ -796,7 +796,7 @@ def paladin():
     clips = std_clips(cs, lambda i: pp.attack_slash(cs, i, offhand=10), weapon_run=-30,
                       skill=Clip(8, skill, 10, "once", 4, extra=glow))
     clips["Run"] = Clip(8, run, 13)
-    return Unit("Paladin", "Human", 210, 160, rig, clips, 118,
+    return Unit("Paladin", "Human", 210, 160, rig, clips, 123,
                 points={"AttackParticlePosition": ("weapon", 0, 30),
                         "BeAttackParticlePosition": ("torso", 0, 15), "Head": ("head", 0, 40)})
 

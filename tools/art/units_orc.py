@@ -155,7 +155,7 @@ def orc_footman():
     rig = pp.humanoid(c)
     clips = std_clips(c, lambda i: pp.attack_slash(c, i, offhand=5), weapon_run=-45,
                       weapon_idle=-30)
-    return Unit("OrcFootman", "Orc", 200, 150, rig, clips, 104, ground_tips={"weapon": (16, 40)},
+    return Unit("OrcFootman", "Orc", 200, 150, rig, clips, 99, ground_tips={"weapon": (16, 40)},
                 points={"AttackParticlePosition": ("weapon", 10, 30),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 36)})
 
@@ -224,7 +224,7 @@ def orc_archer():
     clips = {"Run": Clip(8, run, 14), "Idle": Clip(4, idle, 6),
              "Attack": Clip(8, lambda i: bow_attack(c, rig, i), 12, "once", 1)}
     clips["Skill"] = "Attack"
-    return Unit("OrcArcher", "Orc", 200, 150, rig, clips, 102,
+    return Unit("OrcArcher", "Orc", 200, 150, rig, clips, 97,
                 points={"OrcArcherShoot": ("offhand", 8, 0), "AttackParticlePosition": ("offhand", 8, 0),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 34)})
 
@@ -285,7 +285,7 @@ def orc_vulture_human():
         return p
 
     clips["Run"] = Clip(8, run, 14)
-    return Unit("OrcVultureHuman", "Orc", 236, 150, rig, clips, 100,
+    return Unit("OrcVultureHuman", "Orc", 236, 150, rig, clips, 103,
                 points={"AttackParticlePosition": ("weapon", 0, 48),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 34)})
 
@@ -582,7 +582,7 @@ def orc_goblin():
     clips = std_clips(c, lambda i: pp.attack_stab(c, i), weapon_run=-80, weapon_idle=-60,
                       attack_extra=coin)
     clips["Run"] = Clip(8, lambda i: pp.run(c, i, stride=40, weapon=-80, lean=-16), 16)
-    return Unit("OrcGoblin", "Orc", 170, 120, rig, clips, 84,
+    return Unit("OrcGoblin", "Orc", 170, 120, rig, clips, 81,
                 points={"AttackParticlePosition": ("weapon", 0, 20),
                         "BeAttackParticlePosition": ("torso", 0, 10), "Head": ("head", 0, 36)})
 
@@ -731,7 +731,7 @@ def orc_giant():
     clips = std_clips(c, lambda i: pp.attack_smash(c, i), weapon_run=-50, weapon_idle=-35,
                       skill=Clip(8, skill, 16, "once", 0, extra=whirl))
     clips["Run"] = Clip(8, lambda i: pp.run(c, i, stride=24, weapon=-50, lean=-6), 11)
-    return Unit("OrcGiant", "Orc", 320, 250, rig, clips, 175, big=True, icon_focus=(0, 90, 180),
+    return Unit("OrcGiant", "Orc", 320, 250, rig, clips, 170, big=True, icon_focus=(0, 90, 180),
                 ground_tips={"weapon": [(4 * c.s, 62 * c.s), (12 * c.s, 52 * c.s)]},
                 points={"AttackParticlePosition": ("weapon", 0, 55),
                         "BeAttackParticlePosition": ("torso", 0, 20), "Head": ("head", 0, 30)})
