@@ -213,7 +213,7 @@ def ninja():
         p = pp.base_pose(c)
         pp.legs_stand(p, c, 20, 8 + 2 * (1 + br))
         p.ang.update(torso=-14 + 2 * br, head=10 - 2 * br, armF=50 + 4 * br, foreF=70, armB=-30, foreB=60)
-        p.world["weapon"] = 105
+        p.world["weapon"] = 140
         p.flags["sway"] = 0.1 * br
         if i == 3:
             p.flags["blink"] = True
