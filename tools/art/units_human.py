@@ -116,12 +116,23 @@ def footman():
     # the line soldier: stocky and square, a veteran's lidded eyes and a moustache
     c = cfg(shirt=H["steel"], sleeve=H["steel"], pants=H["blue_dark"], boot=H["leather"],
             glove=H["leather"], torso_deco=tabard(), head_deco=helmet_kettle(),
-            weapon=sword(), offhand=round_shield(), offhand_z=45, eye_style="stern",
+            weapon=sword(), offhand=round_shield(15.0), offhand_z=65, eye_style="stern",
             mouth="moustache", hair=H["hair"], chest_w=14.5, hip_w=12.0, thigh=13.5, shin=13.0,
             leg_r=5.8, arm_r=4.8, torso=26.0)
     rig = pp.humanoid(c)
-    clips = std_clips(c, lambda i: pp.attack_slash(c, i, offhand=10))
-    return Unit("Footman", "Human", 200, 150, rig, clips, 108,
+
+    def guard(p, i, n):
+        # the shield carried up before the chest: the line soldier's round outline
+        br = math.sin(2 * math.pi * i / n)
+        p.world["armB"] = 35 + 3 * br
+        p.world["foreB"] = 95 + 3 * br
+        p.world["offhand"] = 0.0
+        return p
+
+    clips = std_clips(c, lambda i: guard(pp.attack_slash(c, i, offhand=10), 0, 8))
+    clips["Run"] = Clip(8, lambda i: guard(pp.run(c, i, weapon=-60), i, 8), 14)
+    clips["Idle"] = Clip(4, lambda i: guard(pp.idle(c, i, weapon=-40), i, 4), 6)
+    return Unit("Footman", "Human", 200, 150, rig, clips, 106,
                 points={"AttackParticlePosition": ("torso", 34, 14),
                         "BeAttackParticlePosition": ("torso", 0, 14),
                         "Head": ("head", 0, 38)})
