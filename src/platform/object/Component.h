@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "platform/object/Weak.h"
 
@@ -64,6 +66,15 @@ public:
         return Weak<T>(std::shared_ptr<T>(shared_from_this(), static_cast<T*>(this)));
     }
 
+    // The contact hooks this component's class overrides, read from its type when it is made
+    // by AddComponent or a factory registration: the contact pass calls only those. One made
+    // some other way counts as overriding all three.
+    enum ContactHook : uint8_t { EnterHook = 1, StayHook = 2, ExitHook = 4, AllContactHooks = 7 };
+    uint8_t GetContactHooks() const { return mContactHooks; }
+    template <class T> static constexpr uint8_t ContactHooksOf();
+    // Makes a T that knows its contact hooks.
+    template <class T, class... Args> static std::shared_ptr<T> Make(Args&&... args);
+
     // Routines owned by this component; they die with it. Stopping is safe from inside a
     // routine: one on the stack runs on to its next wait and is freed there.
     RoutineHandle StartRoutine(Routine routine);
@@ -86,7 +97,31 @@ private:
     bool mAwoken = false;
     bool mStarted = false;
     bool mDestroyPending = false;
+    uint8_t mContactHooks = AllContactHooks;
 };
+
+// A hook counts as overridden unless naming it through T finds Component's own (a private or
+// ambiguous override cannot be named: it counts too).
+template <class T> constexpr uint8_t Component::ContactHooksOf() {
+    using Hook = void (Component::*)(BoxCollider&);
+    uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), Hook>; }) {
+        hooks |= EnterHook;
+    }
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay), Hook>; }) {
+        hooks |= StayHook;
+    }
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit), Hook>; }) {
+        hooks |= ExitHook;
+    }
+    return hooks;
+}
+
+template <class T, class... Args> std::shared_ptr<T> Component::Make(Args&&... args) {
+    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    c->Component::mContactHooks = ContactHooksOf<T>();
+    return c;
+}
 
 } // namespace platform
 

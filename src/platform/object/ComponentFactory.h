@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+#include "platform/object/Component.h"
 
-class Component;
+namespace platform {
 
 // Creates components by type name: template elements, unit kinds named by the tables and panel
 // classes all go through it. Each engine owns one; the engine's own types are registered when the
@@ -19,7 +19,7 @@ public:
     using Maker = std::function<std::shared_ptr<Component>()>;
 
     template <class T> void Register(std::string name) {
-        Add(std::move(name), [] { return std::make_shared<T>(); });
+        Add(std::move(name), [] { return Component::Make<T>(); });
     }
     // A later registration of the same name replaces the earlier one.
     void Add(std::string name, Maker maker);

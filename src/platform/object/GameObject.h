@@ -96,7 +96,7 @@ private:
 };
 
 template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
-    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    auto c = Component::Make<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     return Attach(std::move(c)) ? raw : nullptr;
 }

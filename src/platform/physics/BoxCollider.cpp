@@ -1,8 +1,12 @@
 #include "platform/physics/BoxCollider.h"
 
+#include <charconv>
 #include <cmath>
+#include <sstream>
+#include <string>
 
 #include "platform/Engine.h"
+#include "platform/log/Log.h"
 #include "platform/object/Settings.h"
 #include "platform/physics/Physics.h"
 
@@ -19,6 +23,52 @@ void BoxCollider::Configure(const Settings& s) {
     mSize = s.GetVec3("size", mSize);
     mCenter = s.GetVec3("center", mCenter);
     mIsTrigger = s.GetBool("isTrigger", mIsTrigger);
+    mMeetsTriggers = s.GetBool("meetsTriggers", mMeetsTriggers);
+    if (s.Has("layer")) {
+        SetLayer(s.GetInt("layer", mLayer));
+    }
+    if (auto text = s.Find("mask")) {
+        if (auto mask = ParseMask(*text)) {
+            mMask = *mask;
+        } else {
+            Log::Error(s.Source() + ": BoxCollider mask \"" + *text +
+                       "\" is not \"all\", \"none\" or layer numbers 0 to 31; kept as it was");
+        }
+    }
+}
+
+void BoxCollider::SetLayer(int layer) {
+    if (layer < 0 || layer >= LayerCount) {
+        Log::Error("BoxCollider: layer " + std::to_string(layer) + " is not 0 to 31; kept " +
+                   std::to_string(mLayer));
+        return;
+    }
+    mLayer = layer;
+}
+
+std::optional<uint32_t> BoxCollider::ParseMask(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    std::string word;
+    uint32_t mask = 0;
+    bool any = false;
+    while (in >> word) {
+        if (word == "all") {
+            mask = AllLayers;
+        } else if (word != "none") {
+            int layer = -1;
+            auto [end, err] = std::from_chars(word.data(), word.data() + word.size(), layer);
+            if (err != std::errc() || end != word.data() + word.size() || layer < 0 ||
+                layer >= LayerCount) {
+                return std::nullopt;
+            }
+            mask |= LayerBit(layer);
+        }
+        any = true;
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    return mask;
 }
 
 void BoxCollider::Awake() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -11,7 +13,9 @@ namespace platform {
 class Physics;
 
 // An axis-aligned box on an object: size and centre in the object's own units (scaled by its
-// world scale). A trigger box reports contacts; two solid boxes never do.
+// world scale). A trigger box reports contacts; two solid boxes never do, and two triggers only
+// when one of them meets triggers. Each box is on one layer (0 to 31) and has a mask of the
+// layers it meets: two boxes touch only when each one's layer is in the other's mask.
 class BoxCollider : public Component {
 public:
     BoxCollider() = default;
@@ -28,6 +32,21 @@ public:
     bool IsTrigger() const { return mIsTrigger; }
     void SetTrigger(bool t) { mIsTrigger = t; }
 
+    // Layers: a layer out of range is logged and ignored. The defaults (layer 0, every layer in
+    // the mask) let every box meet every other.
+    static constexpr int LayerCount = 32;
+    static constexpr uint32_t AllLayers = 0xffffffffu;
+    static constexpr uint32_t LayerBit(int layer) { return 1u << layer; }
+    int GetLayer() const { return mLayer; }
+    void SetLayer(int layer);
+    uint32_t GetMask() const { return mMask; }
+    void SetMask(uint32_t mask) { mMask = mask; }
+    bool MeetsTriggers() const { return mMeetsTriggers; }
+    void SetMeetsTriggers(bool m) { mMeetsTriggers = m; }
+    // A mask as templates write it: layer numbers, "all" or "none", space separated; none for
+    // anything else.
+    static std::optional<uint32_t> ParseMask(std::string_view text);
+
     // World-space bounds (min, max) of the box. The box stays axis-aligned whatever the
     // rotation: only its centre turns with the object (a unit turned about y mirrors its range).
     void GetWorldBounds(glm::vec3& min, glm::vec3& max) const;
@@ -38,6 +57,9 @@ private:
     glm::vec3 mSize{1.0f};
     glm::vec3 mCenter{0.0f};
     bool mIsTrigger = false;
+    bool mMeetsTriggers = false;
+    int mLayer = 0;
+    uint32_t mMask = AllLayers;
     // Set while registered with the contact pass; the pass clears it if it goes first.
     Physics* mPhysics = nullptr;
     uint32_t mProxy = 0;

@@ -22,19 +22,50 @@ enum class Event { Enter, Stay, Exit };
 struct Proxy {
     BoxCollider* collider = nullptr; // none once unregistered
     uint32_t serial = 0;
+    // Found under a rigid body on some step. A box that later finds none has lost its body (a
+    // dying unit removes it while it fades out) and stops contacting: left on its own, the
+    // unit's boxes would count as separate bodies and touch each other.
+    bool hadBody = false;
 };
 
-// One box of this step, in sweep order: 32 bytes, everything the sweep reads.
+// One box of this step, in sweep order: everything the sweep reads.
 struct Box {
     float minX, maxX, minY, maxY, minZ, maxZ;
-    uint32_t slotAndTrigger; // the slot, and the top bit for a trigger (slots stay far below)
-    uint32_t bodyTag;        // low bits of the body's instance id: differ, then bodies differ
+    uint32_t slotAndFlags; // the slot, and the top bits below (slots stay far below them)
+    uint32_t bodyTag;      // low bits of the body's instance id: differ, then bodies differ
+    uint32_t layerBit;
+    uint32_t mask;
+    uint32_t kind; // index into the step's kinds
 };
 
+// What the pair rule reads of a box besides its bounds and body. A scene has a handful of kinds
+// (each side's bodies and ranges, bullets, zones), and the sweep runs per pair of kinds that may
+// meet, so boxes that can never meet (allies, two bodies) are not even looked at.
+struct Kind {
+    uint32_t flags;
+    uint32_t layerBit;
+    uint32_t mask;
+    bool operator==(const Kind&) const = default;
+};
+
+// Past this many kinds the sweep goes over all boxes at once and checks the rule per pair.
+constexpr size_t MaxKinds = 16;
+
 constexpr uint32_t TriggerBit = 0x80000000u;
+constexpr uint32_t MeetsTriggersBit = 0x40000000u;
+constexpr uint32_t FlagBits = TriggerBit | MeetsTriggersBit;
 
 uint32_t SlotOf(const Box& b) {
-    return b.slotAndTrigger & ~TriggerBit;
+    return b.slotAndFlags & ~FlagBits;
+}
+
+// Everything but the bodies and the bounds: a trigger among them, two triggers only when one
+// meets triggers, each one's layer in the other's mask.
+bool MayMeet(const Box& a, const Box& b) {
+    uint32_t any = a.slotAndFlags | b.slotAndFlags;
+    uint32_t both = a.slotAndFlags & b.slotAndFlags;
+    return (any & TriggerBit) != 0 && ((both & TriggerBit) == 0 || (any & MeetsTriggersBit) != 0) &&
+           (a.layerBit & b.mask) != 0 && (b.layerBit & a.mask) != 0;
 }
 
 bool SweepsBefore(const Box& a, const Box& b) {
@@ -68,6 +99,7 @@ struct SlotInfo {
     uint32_t listenersBegin;
     uint32_t objectListenersEnd; // and the body's from here
     uint32_t listenersEnd;
+    uint8_t hooks; // what its listeners override, all together
 };
 
 } // namespace
@@ -85,6 +117,10 @@ struct Physics::Impl {
 
     // Per step, kept between steps only for their memory.
     std::vector<Box> boxes;
+    std::vector<Kind> kinds;
+    std::vector<std::vector<Box>> kindBoxes; // the boxes of each kind, in sweep order
+    bool anyStays = false;                   // a listener of this step overrides stay
+    std::vector<uint32_t> enteredList;       // indices into `pairs` of new contacts
     std::vector<uint32_t> switchedOff;
     std::vector<SlotInfo> info;        // filled for the boxes of this step
     std::vector<Pair> pairs;           // this step's, in slot order once sorted
@@ -109,16 +145,20 @@ struct Physics::Impl {
     void Gather();
     void Sort();
     void Sweep();
+    uint32_t KindOf(const Kind& k);
+    void SweepWithin(const std::vector<Box>& list, bool checkRule);
+    void SweepBetween(const std::vector<Box>& p, const std::vector<Box>& q);
+    void Touch(const Box& a, const Box& b);
     void SortPairs();
     void Match();
     void DeliverExits();
     void DeliverCurrent();
     void Keep();
-    bool CollectListeners(const GameObject& object);
+    bool CollectListeners(const GameObject& object, uint8_t& hooks);
     void Deliver(BoxCollider& self, BoxCollider& other, Event ev);
     void DeliverTo(GameObject& target, BoxCollider& other, Event ev);
     void DeliverToListeners(uint32_t begin, uint32_t end, GameObject& owner, BoxCollider& other,
-                            Event ev);
+                            Event ev, uint8_t hook);
 };
 
 namespace {
@@ -129,11 +169,16 @@ bool IsRigidbody(const Component& c) {
     return &typeid(c) == &typeid(Rigidbody);
 }
 
-// The engine's own contact types leave the hooks as they are in Component: calling them does
-// nothing, so the pass skips them (a subclass of BoxCollider is still called).
-bool HasNoContactHooks(const Component& c) {
-    const std::type_info* t = &typeid(c);
-    return t == &typeid(BoxCollider) || t == &typeid(Rigidbody);
+uint8_t HookOf(Event ev) {
+    switch (ev) {
+    case Event::Enter:
+        return Component::EnterHook;
+    case Event::Stay:
+        return Component::StayHook;
+    case Event::Exit:
+        break;
+    }
+    return Component::ExitHook;
 }
 
 bool CarriesRigidbody(const GameObject& o) {
@@ -168,10 +213,6 @@ bool ActiveUpToTheRoot(const GameObject& object) {
 // Component::IsActiveAndEnabled for a component of `owner`, without leaving this file.
 bool Listens(const Component& c, const GameObject& owner) {
     return c.IsAlive() && c.IsEnabled() && owner.IsAlive() && ActiveUpToTheRoot(owner);
-}
-
-bool TakesPart(const BoxCollider& c) {
-    return Listens(c, c.GetGameObject());
 }
 
 void Call(Engine& e, Component& c, BoxCollider& other, Event ev) {
@@ -245,22 +286,39 @@ size_t Physics::ContactCount() const {
     return mImpl->contacts.size();
 }
 
-// Adds the object's listeners; answers whether it carries a rigid body.
-bool Physics::Impl::CollectListeners(const GameObject& object) {
+// Adds the object's listeners (the components that override a contact hook) and their hooks;
+// answers whether it carries a rigid body.
+bool Physics::Impl::CollectListeners(const GameObject& object, uint8_t& hooks) {
     bool rigid = false;
     for (const auto& c : object.GetAllComponents()) {
         const Component& comp = *c;
-        if (IsRigidbody(comp)) {
+        // A rigid body overrides no hook, or all when made without its type known: only those
+        // need the type check.
+        uint8_t h = comp.GetContactHooks();
+        if ((h == 0 || h == Component::AllContactHooks) && IsRigidbody(comp)) {
             rigid = rigid || comp.IsAlive();
-        } else if (!HasNoContactHooks(comp)) {
+        } else if (h != 0) {
             listeners.push_back(c.get());
+            hooks |= h;
         }
     }
     return rigid;
 }
 
+uint32_t Physics::Impl::KindOf(const Kind& k) {
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i] == k) {
+            return static_cast<uint32_t>(i);
+        }
+    }
+    kinds.push_back(k);
+    return static_cast<uint32_t>(kinds.size() - 1);
+}
+
 void Physics::Impl::Gather() {
     boxes.clear();
+    kinds.clear();
+    anyStays = false;
     switchedOff.clear();
     listeners.clear();
     if (info.size() < proxies.size()) {
@@ -268,45 +326,59 @@ void Physics::Impl::Gather() {
     }
     size_t kept = 0;
     for (uint32_t slot : order) {
-        const Proxy& p = proxies[slot];
+        Proxy& p = proxies[slot];
         if (!p.collider) {
             continue; // unregistered: leaves the order
         }
         order[kept++] = slot;
         BoxCollider& c = *p.collider;
-        if (!TakesPart(c)) {
-            switchedOff.push_back(slot);
-            continue;
-        }
-        glm::vec3 min, max;
-        c.GetWorldBounds(min, max);
-        if (!std::isfinite(min.x) || !std::isfinite(max.x) || !std::isfinite(min.y) ||
-            !std::isfinite(max.y) || !std::isfinite(min.z) || !std::isfinite(max.z)) {
-            // A box at a non-finite place (bad data) touches nothing rather than breaking the sort.
-            switchedOff.push_back(slot);
-            continue;
-        }
+        GameObject& object = c.GetGameObject();
+        // One walk to the root: every level active, the body (the nearest level carrying a
+        // rigid body) and the listeners of the object and of the body.
         SlotInfo& in = info[slot];
-        in.object = &c.GetGameObject();
+        in.object = &object;
+        in.body = &object;
         in.instanceId = c.GetInstanceId();
+        in.hooks = 0;
         in.listenersBegin = static_cast<uint32_t>(listeners.size());
-        in.body = in.object;
-        if (!CollectListeners(*in.object)) {
-            for (GameObject* o = in.object->GetParent(); o; o = o->GetParent()) {
-                if (CarriesRigidbody(*o)) {
+        bool on = c.IsAlive() && c.IsEnabled() && object.IsAlive() && object.IsActiveSelf();
+        bool bodied = on && CollectListeners(object, in.hooks);
+        in.objectListenersEnd = static_cast<uint32_t>(listeners.size());
+        for (GameObject* o = object.GetParent(); on && o; o = o->GetParent()) {
+            on = o->IsActiveSelf();
+            if (on && !bodied) {
+                uint8_t hooks = in.hooks;
+                if (CollectListeners(*o, hooks)) {
                     in.body = o;
-                    break;
+                    in.hooks = hooks;
+                    bodied = true;
+                } else {
+                    listeners.resize(in.objectListenersEnd);
                 }
             }
         }
-        in.objectListenersEnd = static_cast<uint32_t>(listeners.size());
-        if (in.body != in.object) {
-            CollectListeners(*in.body);
-        }
         in.listenersEnd = static_cast<uint32_t>(listeners.size());
-        boxes.push_back({min.x, max.x, min.y, max.y, min.z, max.z,
-                         slot | (c.IsTrigger() ? TriggerBit : 0u),
-                         static_cast<uint32_t>(in.body->GetInstanceId())});
+        glm::vec3 min, max;
+        if (on) {
+            c.GetWorldBounds(min, max);
+            // A box at a non-finite place (bad data) touches nothing rather than breaking the
+            // sort.
+            on = std::isfinite(min.x) && std::isfinite(max.x) && std::isfinite(min.y) &&
+                 std::isfinite(max.y) && std::isfinite(min.z) && std::isfinite(max.z);
+        }
+        if (!on || (!bodied && p.hadBody)) {
+            listeners.resize(in.listenersBegin);
+            switchedOff.push_back(slot);
+            continue;
+        }
+        p.hadBody = p.hadBody || bodied;
+        anyStays = anyStays || (in.hooks & Component::StayHook) != 0;
+        uint32_t flags =
+            (c.IsTrigger() ? TriggerBit : 0u) | (c.MeetsTriggers() ? MeetsTriggersBit : 0u);
+        Kind kind{flags, BoxCollider::LayerBit(c.GetLayer()), c.GetMask()};
+        boxes.push_back({min.x, max.x, min.y, max.y, min.z, max.z, slot | flags,
+                         static_cast<uint32_t>(in.body->GetInstanceId()), kind.layerBit, kind.mask,
+                         KindOf(kind)});
     }
     order.resize(kept);
     freeSlots.insert(freeSlots.end(), releasedSlots.begin(), releasedSlots.end());
@@ -344,30 +416,87 @@ void Physics::Impl::Sort() {
     }
 }
 
+inline void Physics::Impl::Touch(const Box& a, const Box& b) {
+    if (a.minX > b.maxX || b.minX > a.maxX || a.minY > b.maxY || b.minY > a.maxY ||
+        a.minZ > b.maxZ || b.minZ > a.maxZ) {
+        return;
+    }
+    // Boxes of one body never touch each other.
+    uint32_t sa = SlotOf(a);
+    uint32_t sb = SlotOf(b);
+    if (a.bodyTag == b.bodyTag && info[sa].body == info[sb].body) {
+        return;
+    }
+    if (sa < sb) {
+        pairs.push_back({sa, sb, proxies[sa].serial, proxies[sb].serial});
+    } else {
+        pairs.push_back({sb, sa, proxies[sb].serial, proxies[sa].serial});
+    }
+}
+
+void Physics::Impl::SweepWithin(const std::vector<Box>& list, bool checkRule) {
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Box& a = list[i];
+        for (size_t j = i + 1; j < n && list[j].minX <= a.maxX; ++j) {
+            if (!checkRule || MayMeet(a, list[j])) {
+                Touch(a, list[j]);
+            }
+        }
+    }
+}
+
+void Physics::Impl::SweepBetween(const std::vector<Box>& p, const std::vector<Box>& q) {
+    // Both lists in sweep order: whichever box starts first meets the boxes of the other list
+    // that start before it ends, so each pair is looked at once.
+    size_t i = 0;
+    size_t j = 0;
+    while (i < p.size() && j < q.size()) {
+        if (p[i].minX <= q[j].minX) {
+            const Box& a = p[i++];
+            for (size_t k = j; k < q.size() && q[k].minX <= a.maxX; ++k) {
+                Touch(a, q[k]);
+            }
+        } else {
+            const Box& b = q[j++];
+            for (size_t k = i; k < p.size() && p[k].minX <= b.maxX; ++k) {
+                Touch(p[k], b);
+            }
+        }
+    }
+}
+
 void Physics::Impl::Sweep() {
     pairs.clear();
-    const size_t n = boxes.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Box& a = boxes[i];
-        for (size_t j = i + 1; j < n && boxes[j].minX <= a.maxX; ++j) {
-            const Box& b = boxes[j];
-            if (a.minX > b.maxX || a.minY > b.maxY || b.minY > a.maxY || a.minZ > b.maxZ ||
-                b.minZ > a.maxZ) {
+    if (kinds.size() > MaxKinds) {
+        SweepWithin(boxes, true);
+        return;
+    }
+    if (kindBoxes.size() < kinds.size()) {
+        kindBoxes.resize(kinds.size());
+    }
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        kindBoxes[k].clear();
+    }
+    for (const Box& b : boxes) {
+        kindBoxes[b.kind].push_back(b);
+    }
+    auto asBox = [](const Kind& k) {
+        Box b{};
+        b.slotAndFlags = k.flags;
+        b.layerBit = k.layerBit;
+        b.mask = k.mask;
+        return b;
+    };
+    for (size_t p = 0; p < kinds.size(); ++p) {
+        for (size_t q = p; q < kinds.size(); ++q) {
+            if (!MayMeet(asBox(kinds[p]), asBox(kinds[q]))) {
                 continue;
             }
-            // Only pairs with a trigger count; boxes of one body never touch each other.
-            if (((a.slotAndTrigger | b.slotAndTrigger) & TriggerBit) == 0) {
-                continue;
-            }
-            uint32_t sa = SlotOf(a);
-            uint32_t sb = SlotOf(b);
-            if (a.bodyTag == b.bodyTag && info[sa].body == info[sb].body) {
-                continue;
-            }
-            if (sa < sb) {
-                pairs.push_back({sa, sb, proxies[sa].serial, proxies[sb].serial});
+            if (p == q) {
+                SweepWithin(kindBoxes[p], false);
             } else {
-                pairs.push_back({sb, sa, proxies[sb].serial, proxies[sa].serial});
+                SweepBetween(kindBoxes[p], kindBoxes[q]);
             }
         }
     }
@@ -400,11 +529,13 @@ void Physics::Impl::SortPairs() {
 void Physics::Impl::Match() {
     // Both lists are in slot order: one merge tells new, going-on and ended contacts apart.
     entered.assign(pairs.size(), 0);
+    enteredList.clear();
     ended.clear();
     size_t i = 0;
     size_t k = 0;
     while (i < pairs.size() || k < contacts.size()) {
         if (k == contacts.size() || (i < pairs.size() && ComesBefore(pairs[i], contacts[k]))) {
+            enteredList.push_back(static_cast<uint32_t>(i));
             entered[i++] = 1;
         } else if (i == pairs.size() || ComesBefore(contacts[k], pairs[i])) {
             ended.push_back(static_cast<uint32_t>(k++));
@@ -412,6 +543,7 @@ void Physics::Impl::Match() {
             // Same slots; a slot taken over by a new box since makes it another pair.
             if (!SameBoxes(pairs[i], contacts[k])) {
                 ended.push_back(static_cast<uint32_t>(k));
+                enteredList.push_back(static_cast<uint32_t>(i));
                 entered[i] = 1;
             }
             ++i;
@@ -441,7 +573,10 @@ void Physics::Impl::DeliverExits() {
 }
 
 void Physics::Impl::DeliverCurrent() {
-    for (size_t i = 0; i < pairs.size(); ++i) {
+    // Without a stay listener only the new contacts have anything to deliver.
+    const size_t count = anyStays ? pairs.size() : enteredList.size();
+    for (size_t n = 0; n < count; ++n) {
+        const size_t i = anyStays ? n : enteredList[n];
         const Pair& p = pairs[i];
         // Boxes were checked when they were gathered; only a hook that removed one since makes
         // a second look worth its cost.
@@ -459,11 +594,15 @@ void Physics::Impl::DeliverCurrent() {
         const SlotInfo& ia = info[slotA];
         const SlotInfo& ib = info[slotB];
         Event ev = entered[i] ? Event::Enter : Event::Stay;
-        DeliverToListeners(ia.listenersBegin, ia.objectListenersEnd, *ia.object, b, ev);
-        DeliverToListeners(ia.objectListenersEnd, ia.listenersEnd, *ia.body, b, ev);
+        uint8_t hook = HookOf(ev);
+        if (((ia.hooks | ib.hooks) & hook) == 0) {
+            continue;
+        }
+        DeliverToListeners(ia.listenersBegin, ia.objectListenersEnd, *ia.object, b, ev, hook);
+        DeliverToListeners(ia.objectListenersEnd, ia.listenersEnd, *ia.body, b, ev, hook);
         if (removals == seen || Valid(p)) {
-            DeliverToListeners(ib.listenersBegin, ib.objectListenersEnd, *ib.object, a, ev);
-            DeliverToListeners(ib.objectListenersEnd, ib.listenersEnd, *ib.body, a, ev);
+            DeliverToListeners(ib.listenersBegin, ib.objectListenersEnd, *ib.object, a, ev, hook);
+            DeliverToListeners(ib.objectListenersEnd, ib.listenersEnd, *ib.body, a, ev, hook);
         }
     }
 }
@@ -479,13 +618,13 @@ void Physics::Impl::Keep() {
 }
 
 void Physics::Impl::DeliverToListeners(uint32_t begin, uint32_t end, GameObject& owner,
-                                       BoxCollider& other, Event ev) {
+                                       BoxCollider& other, Event ev, uint8_t hook) {
     // Listeners removed by an earlier hook keep their memory until the frame ends and no longer
     // listen; one switched off no longer listens either. Components added by a hook hear from
     // the next step on.
     for (uint32_t k = begin; k < end; ++k) {
         Component* c = listeners[k];
-        if (Listens(*c, owner)) {
+        if ((c->GetContactHooks() & hook) != 0 && Listens(*c, owner)) {
             Call(*engine, *c, other, ev);
         }
     }
@@ -494,8 +633,9 @@ void Physics::Impl::DeliverToListeners(uint32_t begin, uint32_t end, GameObject&
 void Physics::Impl::DeliverTo(GameObject& target, BoxCollider& other, Event ev) {
     // A hook may add or remove components: walk the list as it was.
     targets.clear();
+    uint8_t hook = HookOf(ev);
     for (const auto& c : target.GetAllComponents()) {
-        if (!HasNoContactHooks(*c)) {
+        if ((c->GetContactHooks() & hook) != 0) {
             targets.push_back(c.get());
         }
     }

@@ -8,12 +8,14 @@ namespace platform {
 
 class BoxCollider;
 
-// The trigger contact pass, run after every fixed step: for each pair of overlapping boxes of
-// which at least one is a trigger, OnTriggerEnter on the first step of the overlap,
-// OnTriggerStay on every step of it, OnTriggerExit when it ends or when one box is switched off
-// (a destroyed box ends its contacts silently), delivered to the components of each box's object
-// and of the object carrying its Rigidbody (itself or its nearest ancestor with one), passing the
-// other box. Boxes of one body never touch each other. Touching faces count as overlap.
+// The trigger contact pass, run after every fixed step: for each pair of overlapping boxes that
+// may meet (see BoxCollider: a trigger among them, layers in each other's masks), OnTriggerEnter
+// on the first step of the overlap, OnTriggerStay on every step of it, OnTriggerExit when it ends
+// or when one box is switched off (a destroyed box ends its contacts silently), delivered to the
+// components of each box's object and of the object carrying its Rigidbody (itself or its nearest
+// ancestor with one) that override that hook, passing the other box. Boxes of one body never
+// touch each other; a box that has been under a rigid body and no longer is (the body was
+// removed) counts as switched off. Touching faces count as overlap.
 //
 // The pass sorts the boxes along x and sweeps (the lane runs along x), so its cost follows the
 // number of boxes and of real contacts, not of all pairs. Within a step, contacts that ended are

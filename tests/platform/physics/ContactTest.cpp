@@ -140,13 +140,14 @@ struct Field {
     std::vector<std::string> lines; // outlives the engine, whose teardown still writes to it
     Engine engine;
 
-    // A loose box on its own object, with a log.
+    // A loose box on its own object, with a log. Loose triggers here meet other triggers.
     BoxCollider* Box(const std::string& name, glm::vec3 pos, glm::vec3 size, bool trigger) {
         GameObject* o = engine.CreateObject(name);
         o->GetTransform().SetPosition(pos);
         auto* c = o->AddComponent<BoxCollider>();
         c->SetSize(size);
         c->SetTrigger(trigger);
+        c->SetMeetsTriggers(trigger);
         o->AddComponent<ContactLog>()->lines = &lines;
         return c;
     }
@@ -329,6 +330,26 @@ TEST(Contacts, ABoxAtANonFinitePlaceTouchesNothing) {
 
 namespace {
 
+// Logs that override only some of the contact hooks, in ContactLog's words.
+class StayLog : public Component {
+public:
+    std::vector<std::string>* lines = nullptr;
+    void OnTriggerStay(BoxCollider& o) override {
+        lines->push_back(ContactLog::Line(GetGameObject().GetName(), "Stay", o));
+    }
+};
+
+class PassLog : public Component {
+public:
+    std::vector<std::string>* lines = nullptr;
+    void OnTriggerEnter(BoxCollider& o) override {
+        lines->push_back(ContactLog::Line(GetGameObject().GetName(), "Enter", o));
+    }
+    void OnTriggerExit(BoxCollider& o) override {
+        lines->push_back(ContactLog::Line(GetGameObject().GetName(), "Exit", o));
+    }
+};
+
 // The contact rules written out plainly: every pair of boxes, every step. Answers the lines the
 // logs should hold after the step, sorted.
 class AllPairsReference {
@@ -344,11 +365,20 @@ public:
         std::vector<Part> part;
         for (BoxCollider* c : live) {
             mKnown[c->GetInstanceId()] = c->GetWeak<BoxCollider>();
-            Part p{c, {}, {}, Body(*c)};
+            const GameObject* rigid = Rigid(*c);
+            Part p{c, {}, {}, rigid ? rigid : &c->GetGameObject()};
             c->GetWorldBounds(p.min, p.max);
-            if (c->IsActiveAndEnabled() && std::isfinite(p.min.x) && std::isfinite(p.max.x)) {
-                part.push_back(p);
+            if (!c->IsActiveAndEnabled() || !std::isfinite(p.min.x) || !std::isfinite(p.max.x)) {
+                continue;
             }
+            // A box that has been under a rigid body and is no longer stops contacting.
+            if (!rigid && mHadBody.count(c->GetInstanceId())) {
+                continue;
+            }
+            if (rigid) {
+                mHadBody.insert(c->GetInstanceId());
+            }
+            part.push_back(p);
         }
         for (size_t i = 0; i < part.size(); ++i) {
             for (size_t j = i + 1; j < part.size(); ++j) {
@@ -356,7 +386,13 @@ public:
                 const Part& b = part[j];
                 bool overlap = a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y &&
                                b.min.y <= a.max.y && a.min.z <= b.max.z && b.min.z <= a.max.z;
-                if ((a.c->IsTrigger() || b.c->IsTrigger()) && a.body != b.body && overlap) {
+                bool ta = a.c->IsTrigger();
+                bool tb = b.c->IsTrigger();
+                bool kinds =
+                    (ta || tb) && (!(ta && tb) || a.c->MeetsTriggers() || b.c->MeetsTriggers());
+                bool layers = (BoxCollider::LayerBit(a.c->GetLayer()) & b.c->GetMask()) != 0 &&
+                              (BoxCollider::LayerBit(b.c->GetLayer()) & a.c->GetMask()) != 0;
+                if (kinds && layers && a.body != b.body && overlap) {
                     now.insert(std::minmax(a.c->GetInstanceId(), b.c->GetInstanceId()));
                 }
             }
@@ -378,19 +414,30 @@ public:
     }
 
 private:
-    static const GameObject* Body(const BoxCollider& c) {
+    // The nearest object carrying a rigid body, if any.
+    static const GameObject* Rigid(const BoxCollider& c) {
         for (const GameObject* o = &c.GetGameObject(); o; o = o->GetParent()) {
             if (o->GetComponent<Rigidbody>()) {
                 return o;
             }
         }
-        return &c.GetGameObject();
+        return nullptr;
+    }
+    static const GameObject* Body(const BoxCollider& c) {
+        const GameObject* rigid = Rigid(c);
+        return rigid ? rigid : &c.GetGameObject();
     }
     static void Note(const GameObject& target, const BoxCollider& other, const char* what,
                      std::vector<std::string>& out) {
-        auto* log = target.GetComponent<ContactLog>();
-        if (log && log->IsActiveAndEnabled()) {
-            out.push_back(ContactLog::Line(target.GetName(), what, other));
+        bool stay = std::string(what) == "Stay";
+        for (const auto& comp : target.GetAllComponents()) {
+            const Component* c = comp.get();
+            bool hears = dynamic_cast<const ContactLog*>(c) ||
+                         (stay ? dynamic_cast<const StayLog*>(c) != nullptr
+                               : dynamic_cast<const PassLog*>(c) != nullptr);
+            if (hears && c->IsActiveAndEnabled()) {
+                out.push_back(ContactLog::Line(target.GetName(), what, other));
+            }
         }
     }
     // The collider's object, then the object carrying its body when that is another one.
@@ -410,13 +457,17 @@ private:
 
     std::set<std::pair<uint64_t, uint64_t>> mPrev;
     std::map<uint64_t, Weak<BoxCollider>> mKnown;
+    std::set<uint64_t> mHadBody;
 };
 
-// A field of random boxes on a grid of eighths (so faces often coincide exactly) that moves,
-// jumps, switches off and loses and gains boxes between steps.
+// A field of random boxes on a grid of eighths (so faces often coincide exactly) on three layers
+// with random masks, that moves, jumps, switches off, loses bodies and masks, and loses and gains
+// boxes between steps.
 class RandomField {
 public:
-    explicit RandomField(uint32_t seed) : mRng(seed) {}
+    // With few kinds (two layers, two masks, only triggers asking for triggers) the pass sweeps
+    // per pair of kinds; with many it sweeps all boxes at once.
+    explicit RandomField(uint32_t seed, bool fewKinds = false) : mRng(seed), mFewKinds(fewKinds) {}
 
     Field f;
 
@@ -450,6 +501,15 @@ public:
                 }
             } else if (r < 40) {
                 f.engine.DestroyImmediate(o);
+            } else if (r < 41) {
+                if (auto* body = o->GetComponent<Rigidbody>()) {
+                    f.engine.DestroyImmediate(body);
+                }
+            } else if (r < 42) {
+                auto boxes = o->GetComponentsInChildren<BoxCollider>(true);
+                if (!boxes.empty()) {
+                    boxes[mRng() % boxes.size()]->SetMask(Mask());
+                }
             }
         }
         if (mRng() % 3 == 0) {
@@ -473,15 +533,36 @@ private:
     float GridX() { return static_cast<float>(static_cast<int>(mRng() % 161) - 80) / 8.0f; }
     float Size() { return static_cast<float>(1 + mRng() % 8) / 4.0f; }
     float Y() { return static_cast<float>(mRng() % 4) / 4.0f; }
+    uint32_t Mask() {
+        if (mFewKinds) {
+            return mRng() % 2 == 0 ? BoxCollider::AllLayers : BoxCollider::LayerBit(1);
+        }
+        return mRng() % 3 == 0 ? BoxCollider::AllLayers : mRng() % 8;
+    }
 
     BoxCollider* AddBox(GameObject& o, bool trigger, glm::vec3 center = glm::vec3(0.0f)) {
         auto* c = o.AddComponent<BoxCollider>();
         c->SetSize({Size(), Size(), 1.0f});
         c->SetCenter(center);
         c->SetTrigger(trigger);
+        c->SetMeetsTriggers(mRng() % 2 == 0 && (trigger || !mFewKinds));
+        c->SetLayer(static_cast<int>(mRng() % (mFewKinds ? 2 : 3)));
+        c->SetMask(Mask());
         return c;
     }
-    void Log(GameObject& o) { o.AddComponent<ContactLog>()->lines = &f.lines; }
+    void Log(GameObject& o) {
+        switch (mRng() % 4) {
+        case 0:
+            o.AddComponent<StayLog>()->lines = &f.lines;
+            break;
+        case 1:
+            o.AddComponent<PassLog>()->lines = &f.lines;
+            break;
+        default:
+            o.AddComponent<ContactLog>()->lines = &f.lines;
+            break;
+        }
+    }
 
     void Make() {
         std::string name = "O" + std::to_string(mMade++);
@@ -532,6 +613,7 @@ private:
     }
 
     std::mt19937 mRng;
+    bool mFewKinds;
     std::vector<Weak<GameObject>> mRoots;
     int mMade = 0;
 };
@@ -539,9 +621,9 @@ private:
 } // namespace
 
 TEST(Contacts, SweepMatchesAllPairsOnRandomMovingFields) {
-    for (uint32_t seed : {1u, 2u, 3u}) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        RandomField field(seed);
+        RandomField field(seed, seed > 3);
         field.Populate(150);
         AllPairsReference reference;
         size_t seen = 0;
