@@ -301,17 +301,43 @@ def background_doc(look, rng):
             x = rng.uniform(20, w - 20)
             out += S.bush(x, yrow(0.5) + near(x) - 6, rng.uniform(12, 20), "#5aa832", "#357a1e")
     elif look == 2:
-        for layer, (yy, col, dark, hmin, hmax, n) in enumerate(((1.5, "#5f8a78", "#46705e", 80, 130, 40),
-                                                                  (1.05, "#3f6e4a", "#2a5034", 100, 160, 34),
-                                                                  (0.55, "#24502e", "#143820", 120, 190, 28))):
+        # misty mountains over the forest, a waterfall down a cliff between them
+        back = ridge_pts(rng, w, yrow(1.6), 70, 170, 7)
+        out += range_layer(back, "#8fb3ac", "#75998f", 2.0, yrow(1.3), "#e6f0e8", yrow(1.6) + 130, "#7fa49b")
+        fx = w * 0.62
+        top = yrow(2.2)
+        out.append(poly([(fx - 70, yrow(1.45)), (fx - 52, top - 20), (fx - 16, top + 8), (fx + 20, top + 4),
+                         (fx + 58, top - 26), (fx + 76, yrow(1.45))], fill="#6f8f86", stroke="#5a7a70", sw=2.0))
+        out.append(path(f"M{fx - 12} {top + 4} C{fx - 14} {top - 60} {fx - 18} {yrow(1.7)} {fx - 20} {yrow(1.45)} "
+                        f"L{fx + 16} {yrow(1.45)} C{fx + 12} {yrow(1.7)} {fx + 10} {top - 60} {fx + 12} {top + 4} Z",
+                        fill="#e8f4f6", stroke="#9fc4c8", sw=1.8))
+        for k in range(3):
+            x = fx - 8 + k * 8
+            out.append(line(x, top - 4, x - 2, yrow(1.5), stroke="#b9dbe0", sw=1.6))
+        out.append(ellipse(fx - 2, yrow(1.47), 34, 10, fill="#f4fafa", stroke="none", op=0.8))
+        rows = ((1.5, "#5f8a78", "#46705e", 80, 130, 40), (1.05, "#3f6e4a", "#2a5034", 100, 160, 34),
+                (0.55, "#24502e", "#143820", 120, 190, 28))
+        hut_k = rng.randrange(8, 26)
+        for layer, (yy, col, dark, hmin, hmax, n) in enumerate(rows):
             line_ = S.waves(rng, [(14, 500)])
             out += S.band(w, 0, lambda x, yy=yy: yrow(yy) + line_(x), col, stroke=OUTLINE if layer else "none",
                           sw=2.5)
-            # the far rows are hazier and thinner-lined, so the units stand out against them
+            # the far rows are hazier and thinner-lined, so the units stand out against them; the
+            # nearer rows mix in broadleaf trees turning gold and a woodcutter's hut
             for k in range(n):
                 x = (k + rng.uniform(0, 0.8)) * w / n
-                out += S.pine(x, yrow(yy) + line_(x) - 20, rng.uniform(hmin, hmax), col, dark,
-                              sw=(1.4, 2.2, 3.0)[layer], trunk="#4a2f1a" if layer else "#3a4e40")
+                yb = yrow(yy) + line_(x) - 20
+                if layer == 1 and k == hut_k:
+                    out += house(x, yb + 6, 56, 36, "#8d6a44", "#6b4526", sw=2.4)
+                    out.append(rect(x + 14, yb + 60, 10, 22, 1, fill="#6b5a4a", sw=2))
+                    out.append(circle(x + 22, yb + 96, 8, fill="#c9d6d0", stroke="none", op=0.6))
+                elif layer >= 1 and k % 6 == 3:
+                    leaf = rng.choice(("#c9962e", "#b8722a", "#6f9a3a"))
+                    out += S.round_tree(x, yb + 10, rng.uniform(26, 34) + 8 * layer, leaf, shade(leaf, -0.3),
+                                        sw=(1.4, 2.2, 3.0)[layer], trunk="#4a2f1a")
+                else:
+                    out += S.pine(x, yb, rng.uniform(hmin, hmax), col, dark,
+                                  sw=(1.4, 2.2, 3.0)[layer], trunk="#4a2f1a" if layer else "#3a4e40")
         for k in range(8):
             out.append(circle(rng.uniform(0, w), rng.uniform(yrow(0.5), yrow(1.6)), rng.uniform(3, 5),
                               fill="#e8f6a0", stroke="none", op=0.7))
