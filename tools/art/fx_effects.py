@@ -395,10 +395,11 @@ def castle_defense(doc, t, i):
         if t < th:
             u = (t - (th - fall)) / fall
             if u > 0:
-                sx = x + 200 * (1 - u)
+                # steep enough that every shot's trail starts inside the frame
+                sx = x + 80 * (1 - u)
                 sy = y0 + 300 * (1 - u)
-                out += streak(sx + 60, sy + 90, sx, sy, 12, FX["fire"], 0.85)
-                out += streak(sx + 30, sy + 45, sx, sy, 6, FX["fire_hot"], 0.9)
+                out += streak(sx + 24, sy + 90, sx, sy, 12, FX["fire"], 0.85)
+                out += streak(sx + 12, sy + 45, sx, sy, 6, FX["fire_hot"], 0.9)
                 out.append(circle(sx, sy, 9, fill=FX["fire_hot"], stroke=FX["fire_dark"],
                                   sw=2))
         else:
@@ -681,10 +682,10 @@ ALL = [
     Effect("MagicBoom1", "Skill", 150, 150, 8, 22, magic_boom1),
     Effect("FireDamage1", "Skill", 140, 140, 7, 24, fire_damage1, offset=(-0.04, 0.0, 0.0)),
     Effect("Lighting1", "Skill", 140, 330, 8, 20, lighting1, origin=(70, 70)),
-    Effect("AttackLightParticle2", "Skill", 170, 150, 7, 22, attack_light_particle2,
+    Effect("AttackLightParticle2", "Skill", 240, 150, 7, 22, attack_light_particle2,
            offset=(-0.05, 0.0, 0.0)),
-    Effect("AttackLightParticle3", "Skill", 240, 210, 8, 22, attack_light_particle3,
-           origin=(120, 120), offset=(-0.08, 0.0, 0.0)),
+    Effect("AttackLightParticle3", "Skill", 280, 250, 8, 22, attack_light_particle3,
+           origin=(140, 140), offset=(-0.08, 0.0, 0.0)),
     Effect("IMPParticle", "Skill", 120, 120, 6, 24, imp_particle),
     Effect("DevilLoadFlame", "Skill", 180, 260, 9, 18, devil_load_flame, origin=(90, 90)),
     Effect("UnDyingParticle", "Skill", 130, 130, 7, 22, undying_particle),
@@ -697,7 +698,7 @@ ALL = [
     # skill effects
     Effect("WitchSheepSmoke", "Skill", 170, 160, 9, 18, witch_sheep_smoke, origin=(85, 70)),
     Effect("OrcSiegeSmoke", "Skill", 200, 180, 9, 18, orc_siege_smoke, origin=(100, 80)),
-    Effect("CastleDefense", "Skill", 620, 420, 14, 16, castle_defense, origin=(310, 120),
+    Effect("CastleDefense", "Skill", 680, 510, 14, 16, castle_defense, origin=(340, 170),
            note="placed by the battle scene's castle-defence zone: the template's position is "
                 "the middle of the zone on the ground line"),
     Effect("PoisonCloud", "Skill", 210, 150, 8, 10, poison_cloud, wrap="loop",

@@ -292,8 +292,8 @@ def landmark(kind, x, y, doc, rng):
     return out, 2.0, 3.0
 
 
-# which landmarks each chapter has: (kind, near stage n, offset from that stage or None to let
-# the layout find room beside it)
+# which landmarks each chapter has: (kind, near stage n, the offset from that stage it would
+# rather have, or None); where that spot is not clear the layout finds room beside the stage
 LANDMARKS = {
     1: (("HumanCastle", 1, (-5.5, -1.6)), ("windmill", 7, None), ("lake", 12, None), ("bigtree", 19, None),
         ("lake", 25, None), ("camp", 33, None), ("OrcCastal", 42, (5.2, -1.0))),
@@ -306,8 +306,8 @@ RIVER = {1: 10}    # chapter -> the stage after which a river crosses the trail,
 
 
 def free_box(chapter, x, y, hw, h, taken):
-    """Whether a landmark's box stands clear of the trail, the other landmarks and the map's
-    sea and mountains."""
+    """Whether a landmark's box stands clear of the trail, the boxes taken (other landmarks, the
+    flags) and the map's sea and mountains."""
     if y < -9.6 or y + h > 12.5:
         return False
     for ox, oy, ohw, oh in taken:
@@ -324,13 +324,17 @@ def place_landmarks(chapter):
     """(kind, x, y) of each of the chapter's landmarks, beside its stage where there is room."""
     stages = LAYOUT[chapter][0]
     placed, taken = [], []
+    # every stage's flag stands 2.2 units tall from the trail, its cloth to the east of the pole
+    flags = [(fx + 0.5, fy, 0.7, 2.3) for fx, fy in stages]
     for kind, n, off in LANDMARKS[chapter]:
         sx, sy = stages[n - 1]
         _, hw, h = landmark(kind, 0, 0, Doc(8, 8), random.Random(0))
-        spots = [off] if off else [(dx, dy) for dy in (2.2, -1.3 - h, 3.2, -2.3 - h, 4.4, -3.3 - h, 5.6, -4.5 - h)
-                                   for dx in (0.0, 1.8, -1.8, 3.4, -3.4, 5.0, -5.0)]
+        spots = ([off] if off else []) + [(dx, dy) for dy in (2.2, -1.3 - h, 3.2, -2.3 - h, 4.4, -3.3 - h, 5.6,
+                                                              -4.5 - h) for dx in (0.0, 1.8, -1.8, 3.4, -3.4, 5.0, -5.0)]
+        # failing those, the strips between the trail's reach and the mountains or the shore
+        spots += [(dx, y - sy) for y in (12.4 - h, -9.5) for dx in (0.0, 2.5, -2.5, 5.0, -5.0)]
         for dx, dy in spots:
-            if off or free_box(chapter, sx + dx, sy + dy, hw, h, taken):
+            if free_box(chapter, sx + dx, sy + dy, hw, h, taken + flags):
                 placed.append((kind, sx + dx, sy + dy))
                 taken.append((sx + dx, sy + dy, hw, h))
                 break
