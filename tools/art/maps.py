@@ -342,10 +342,14 @@ def place_landmarks(chapter):
 
 
 def river_x(chapter, y):
-    n = RIVER[chapter]
-    stages = LAYOUT[chapter][0]
-    xm = (stages[n - 1][0] + stages[n][0]) / 2
-    return xm + 0.9 * math.sin(y / 2.3) + 0.4 * math.sin(y / 0.9)
+    """The river's x at height y: it meanders, and crosses the trail halfway between the two
+    stages it runs between, well clear of their flags."""
+    piece = LAYOUT[chapter][1][RIVER[chapter] - 1]
+    px_, py_ = piece[len(piece) // 2]
+
+    def wander(v):
+        return 0.9 * math.sin(v / 2.3) + 0.4 * math.sin(v / 0.9)
+    return px_ + wander(y) - wander(py_)
 
 
 def river_items(chapter):
