@@ -2,11 +2,13 @@
 
 Each chapter's map is one long landscape cut into tiles "Map{chapter}_{column}_{row}" (20 x 20
 world units each, pivot at the bottom left), covering the area the map camera may show (its
-centre stays within x -9.22 ... 93.08 and y -8.8 ... 11.57). A trail winds through it past the
-42 stages; the landscape along it follows the looks of the stages it leads to (chapter 1: green
-fields, forest, orc fortress; chapter 2: forest, fortress, ashen wastes; chapter 3: ashen wastes,
-then hell). All three chapters share one layout: stage n stands at STAGES[n - 1], and the trail
-piece that leads to stage n is the sprite "MapPath{n}" (the scene's `Paths` element n - 2).
+centre stays within x -9.22 ... 93.08 and y -8.8 ... 11.57). Each chapter has a trail of its own
+shape winding past its 42 stages, with a few landmarks beside it; the landscape along it follows
+the looks of the stages it leads to (chapter 1: green fields, forest, orc fortress; chapter 2:
+forest, fortress, ashen wastes; chapter 3: ashen wastes, then hell). Stage n of a chapter stands
+at LAYOUT[chapter][0][n - 1], and the trail piece that leads to stage n is the sprite
+path_name(chapter, n) (the scene's `Paths` element n - 2): "MapPath{n}" in chapter 1,
+"Map{chapter}Path{n}" in the others.
 
 Flags: "StageFlag" (not yet won), "Grey", "Red" and "Gold" (won in chapter 1, 2 and 3), each with
 its pressed form + "_yellow", and "FlagBase" for the flag's "Down" child. The map raises a won
