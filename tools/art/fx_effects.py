@@ -702,7 +702,9 @@ ALL = [
            note="placed by the battle scene's castle-defence zone: the template's position is "
                 "the middle of the zone on the ground line"),
     Effect("PoisonCloud", "Skill", 210, 150, 8, 10, poison_cloud, wrap="loop",
-           collider=("0.9375 1 1.6", "0 0 0"), needs="PoisonCloudSkill (added by UnDyingMonster)"),
+           collider=("0.9375 1 1.6", "0 0 0"), needs="PoisonCloudSkill (added by UnDyingMonster)",
+           note="a low haze lying from 0.3 below its origin to just above it: stood on the lane "
+                "at the units' feet it wraps their feet and legs and leaves them readable"),
     Effect("RobotFire", "Skill", 340, 440, 8, 16, robot_fire, wrap="loop", origin=(170, 220),
            collider=("2.18 0.9 1.31", "0 0 0"), needs="RobotFireSkill (added by RobotMonster)",
            flame_child=True),
