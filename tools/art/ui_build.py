@@ -725,6 +725,19 @@ def login_backdrop(s):
     d.add(blob(fg + [(-10, -10)], 0.6, fill="#6fb33f", stroke=OUTLINE, sw=3))
     fg2 = [(600, -10), (700, 50), (880, 96), (1080, 110), (1290, 96), (1290, -10)]
     d.add(blob(fg2, 0.6, fill="#6fb33f", stroke=OUTLINE, sw=3))
+    # a rail fence along the meadow and a signpost by the road
+    for k in range(6):
+        x = 700 + k * 44
+        y = 60 + 40 * k / 5
+        d.add(rect(x - 4, y, 8, 40, 1, fill="#a7713f", sw=2.2))
+    for dy in (14, 30):
+        d.add(line(700, 60 + dy, 920, 100 + dy, stroke=OUTLINE, sw=7))
+        d.add(line(700, 60 + dy, 920, 100 + dy, stroke="#c99a62", sw=3.5))
+    d.add(rect(586, 30, 10, 110, 2, fill="#8d5f37", sw=2.5))
+    for y, sgn in ((120, 1), (94, -1)):
+        tip = 591 + sgn * 66
+        d.add(poly([(591 - sgn * 8, y), (tip - sgn * 14, y), (tip, y - 9), (tip - sgn * 14, y - 18),
+                    (591 - sgn * 8, y - 18)], fill="#c99a62", sw=2.5))
     for x, y, r in ((60, 118, 30), (180, 112, 24), (1000, 100, 28), (1160, 104, 34),
                     (860, 84, 22)):
         d.add(S.bush(x, y, r, "#4f9a2e", "#2f6a1a"))
