@@ -102,7 +102,7 @@ def sky4_doc(rng):
     for sx in SPOUTS:
         x, top = to_px(sx, 2.0)     # well above the background's far band
         _, base = to_px(sx, 0.55)
-        cw = 0.75 / scale * ppu
+        cw = 0.6 / scale * ppu
         out += volcano(x, base, top, cw, rng)
         # a column of smoke and embers rising from the crater
         for j in range(6):
