@@ -11,6 +11,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleSkillDataInit.h"
 #include "battle/ChangeNPCColliderCenter.h"
+#include "battle/DeathClip.h"
 #include "battle/Die.h"
 #include "battle/NPCManager.h"
 #include "core/GuideManager.h"
@@ -83,6 +84,7 @@ void RegisterGameComponents(platform::ComponentFactory& factory) {
     // The battle: skill parameters, unit template helpers, effects.
     factory.Register<BattleSkillDataInit>("BattleSkillDataInit");
     factory.Register<ChangeNPCColliderCenter>("ChangeNPCColliderCenter");
+    factory.Register<DeathClip>("DeathClip");
     factory.Register<Die>("Die");
     factory.Register<NoAnimationDeleteObj>("NoAnimationDeleteObj");
     factory.Register<FarAttack>(std::string(FarAttack::ClassName));
