@@ -87,17 +87,14 @@ void BoxCollider::GetWorldBounds(glm::vec3& min, glm::vec3& max) const {
     // The centre walks up the parents (scale, turn, move at each level) and the size takes the
     // product of the scales, as Transform::TransformPoint and GetLossyScale would, without
     // building a matrix per level: the contact pass calls this for every box on every step.
+    // Every level turns the centre, unturned or not: a branch on it would be mispredicted on
+    // every other box of a lane where the two sides face each other.
     glm::vec3 c = mCenter;
     glm::vec3 scale(1.0f);
     for (const GameObject* o = &GetGameObject(); o; o = o->GetParent()) {
         const Transform& t = o->GetTransform();
         glm::vec3 s = t.GetLocalScale();
-        glm::quat q = t.GetLocalRotation();
-        c *= s;
-        if (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f) {
-            c = q * c;
-        }
-        c += t.GetLocalPosition();
+        c = t.GetLocalRotation() * (c * s) + t.GetLocalPosition();
         scale *= s;
     }
     glm::vec3 half = 0.5f * mSize * glm::abs(scale);
