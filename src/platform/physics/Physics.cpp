@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -28,7 +27,8 @@ struct Proxy {
     // dying unit removes it while it fades out) and stops contacting: left on its own, the
     // unit's boxes would count as separate bodies and touch each other.
     bool hadBody = false;
-    bool inSweep = false; // switched on at the last step: its ends are in the sweep list
+    bool inSweep = false;     // switched on at the last step: its ends are in the sweep list
+    uint32_t ruleChanges = 0; // the box's BoxCollider::RuleChanges as last read
 };
 
 // One box as the sweep sees it: its bounds and everything the pair rule reads.
@@ -93,14 +93,11 @@ using End = uint64_t;
 constexpr End MaxEndBit = 0x80000000u;
 constexpr End EndSlotBits = 0x7fffffffu;
 
-// The key of a box's min or max end. No branch: the signs and ends come in no order a predictor
-// could learn.
-End EndOf(const Box& b, uint32_t slot, bool max) {
-    // -0 becomes +0: the two are one place.
-    uint32_t lo = std::bit_cast<uint32_t>(b.minX + 0.0f);
-    uint32_t hi = std::bit_cast<uint32_t>(b.maxX + 0.0f);
-    uint32_t bits = lo ^ ((lo ^ hi) & (0u - static_cast<uint32_t>(max)));
-    // Negative values turn over entirely, positive ones get the top bit.
+End EndOf(float value, uint32_t slot, bool max) {
+    value += 0.0f; // -0 becomes +0: the two are one place
+    uint32_t bits = std::bit_cast<uint32_t>(value);
+    // Negative values turn over entirely, positive ones get the top bit; no branch, since the
+    // signs come in no order a predictor could learn.
     bits ^= static_cast<uint32_t>(static_cast<int32_t>(bits) >> 31) | 0x80000000u;
     return (End(bits) << 32) | (End(max) << 31) | slot;
 }
@@ -170,6 +167,7 @@ struct Physics::Impl {
     // sort puts it back in order and each swap of a min and a max end names a pair whose overlap
     // along x may have changed.
     std::vector<End> ends;
+    std::vector<End> slotEnds; // this step's keys of each slot's min and max ends
     std::vector<Pair> named;
     std::vector<Contact> contacts; // the candidates, in slot order
     std::vector<Contact> nextContacts;
@@ -204,6 +202,7 @@ struct Physics::Impl {
     void Gather();
     void Read(uint32_t slot);
     bool SortEnds(size_t offs);
+    void Swapped(uint32_t a, uint32_t b);
     void NameChanges();
     void FindAfresh();
     uint32_t KindOf(const Kind& k);
@@ -430,10 +429,18 @@ void Physics::Impl::Gather() {
     }
     size_t offs = 0;
     bool movedAcross = false; // a box moved in y or z: standing candidates need a new look
-    anyStays = false;
-    for (uint32_t slot = 0; slot < proxies.size(); ++slot) {
-        Proxy& p = proxies[slot];
-        const SlotInfo& in = info[slot];
+    uint8_t hooks = 0;
+    const uint32_t count = static_cast<uint32_t>(proxies.size());
+    if (slotEnds.size() < 2 * size_t(count)) {
+        slotEnds.resize(2 * size_t(count));
+    }
+    Proxy* proxy = proxies.data();
+    const SlotInfo* infos = info.data();
+    Box* lastBoxes = slotBoxes.data();
+    End* keys = slotEnds.data();
+    for (uint32_t slot = 0; slot < count; ++slot) {
+        Proxy& p = proxy[slot];
+        const SlotInfo& in = infos[slot];
         BoxCollider* c = p.collider; // none once unregistered
         bool on = c && in.chainOn && c->IsAlive() && c->IsEnabled() && (in.bodied || !p.hadBody);
         glm::vec3 min, max;
@@ -445,32 +452,37 @@ void Physics::Impl::Gather() {
             on = zero.x + zero.y + zero.z == 0.0f;
         }
         if (!on) {
-            if (p.inSweep) {
-                p.inSweep = false;
-                ++offs;
-            }
+            offs += p.inSweep ? 1 : 0;
+            p.inSweep = false;
             continue;
         }
         p.hadBody = p.hadBody || in.bodied;
-        anyStays = anyStays || (in.hooks & Component::StayHook) != 0;
-        uint32_t flags =
-            (c->IsTrigger() ? TriggerBit : 0u) | (c->MeetsTriggers() ? MeetsTriggersBit : 0u);
-        Box b{min.x,        max.x,      min.y,
-              max.y,        min.z,      max.z,
-              slot | flags, in.bodyTag, BoxCollider::LayerBit(c->GetLayer()),
-              c->GetMask(), 0};
-        Box& last = slotBoxes[slot];
-        uint32_t kindChange = (last.slotAndFlags ^ b.slotAndFlags) | (last.layerBit ^ b.layerBit) |
-                              (last.mask ^ b.mask) | (last.bodyTag ^ b.bodyTag);
-        if (!p.inSweep || kindChange != 0) {
+        hooks |= in.hooks;
+        Box& last = lastBoxes[slot];
+        if (!p.inSweep || p.ruleChanges != c->RuleChanges() || last.bodyTag != in.bodyTag) {
+            // Came on, or changed what the pair rule reads of it.
             afresh = true;
+            p.ruleChanges = c->RuleChanges();
+            last.slotAndFlags = slot | (c->IsTrigger() ? TriggerBit : 0u) |
+                                (c->MeetsTriggers() ? MeetsTriggersBit : 0u);
+            last.bodyTag = in.bodyTag;
+            last.layerBit = BoxCollider::LayerBit(c->GetLayer());
+            last.mask = c->GetMask();
         } else {
-            // Bit for bit: a zero turning sign costs a needless look, nothing more.
-            movedAcross = movedAcross || std::memcmp(&last.minY, &b.minY, 4 * sizeof(float)) != 0;
+            movedAcross = movedAcross || last.minY != min.y || last.maxY != max.y ||
+                          last.minZ != min.z || last.maxZ != max.z;
         }
         p.inSweep = true;
-        last = b;
+        last.minX = min.x;
+        last.maxX = max.x;
+        last.minY = min.y;
+        last.maxY = max.y;
+        last.minZ = min.z;
+        last.maxZ = max.z;
+        keys[2 * slot] = EndOf(min.x, slot, false);
+        keys[2 * slot + 1] = EndOf(max.x, slot, true);
     }
+    anyStays = (hooks & Component::StayHook) != 0;
     freeSlots.insert(freeSlots.end(), releasedSlots.begin(), releasedSlots.end());
     releasedSlots.clear();
 
@@ -497,33 +509,38 @@ bool Physics::Impl::SortEnds(size_t offs) {
     if (offs != 0) {
         std::erase_if(ends, [&](End e) { return !proxies[e & EndSlotBits].inSweep; });
     }
-    size_t budget = 4 * ends.size() + 64;
-    for (size_t i = 0; i < ends.size(); ++i) {
-        // The ends before i already hold this step's places.
-        uint32_t slot = static_cast<uint32_t>(ends[i] & EndSlotBits);
-        bool max = (ends[i] & MaxEndBit) != 0;
-        const Box& box = slotBoxes[slot];
-        End v = EndOf(box, slot, max);
+    End* list = ends.data();
+    const End* keys = slotEnds.data();
+    const size_t count = ends.size();
+    size_t budget = 4 * count + 64;
+    for (size_t i = 0; i < count; ++i) {
+        // The ends before i already hold this step's keys.
+        End v = keys[2 * (list[i] & EndSlotBits) + (list[i] >> 31 & 1u)];
         size_t j = i;
-        while (j > 0 && v < ends[j - 1]) {
-            End w = ends[j - 1];
+        while (j > 0 && v < list[j - 1]) {
+            End w = list[j - 1];
             if (((v ^ w) & MaxEndBit) != 0) {
-                // Only pairs that may meet at all are worth naming: allies passing each other
-                // never are.
-                uint32_t other = static_cast<uint32_t>(w & EndSlotBits);
-                if (MayMeet(box, slotBoxes[other]) && !SameBody(slot, other)) {
-                    named.push_back({std::min(slot, other), std::max(slot, other), 0, 0});
-                }
+                Swapped(static_cast<uint32_t>(v & EndSlotBits),
+                        static_cast<uint32_t>(w & EndSlotBits));
             }
-            ends[j] = w;
+            list[j] = w;
             --j;
             if (--budget == 0) {
                 return false;
             }
         }
-        ends[j] = v;
+        list[j] = v;
     }
     return true;
+}
+
+// A min and a max end of two boxes swapped. Only pairs that may meet at all are worth naming:
+// allies passing each other never are. Kept out of line: swaps are rare next to the ends that
+// stay in place, and the sort loop stays small without it.
+[[gnu::noinline]] void Physics::Impl::Swapped(uint32_t a, uint32_t b) {
+    if (MayMeet(slotBoxes[a], slotBoxes[b]) && !SameBody(a, b)) {
+        named.push_back({std::min(a, b), std::max(a, b), 0, 0});
+    }
 }
 
 // Sorts the named pairs (boxes that may meet) and tells, for each, whether the two overlap along
@@ -565,8 +582,8 @@ void Physics::Impl::FindAfresh() {
             Box b = slotBoxes[slot];
             b.kind = KindOf({b.slotAndFlags & FlagBits, b.layerBit, b.mask});
             boxes.push_back(b);
-            ends.push_back(EndOf(b, slot, false));
-            ends.push_back(EndOf(b, slot, true));
+            ends.push_back(slotEnds[2 * slot]);
+            ends.push_back(slotEnds[2 * slot + 1]);
         }
     }
     std::sort(boxes.begin(), boxes.end(), SweepsBefore);
