@@ -60,6 +60,8 @@ void CurrencyManager::Initialize() {
         platform::Log::Error("CurrencyManager: no DataCenter; the balances are not restored");
         return;
     }
+    // The defaults of a first start are stored together.
+    data->BeginBatch();
     if (data->DataHasKey(GameDefines::Diamond)) {
         _diamond = ReadBalance(*data, GameDefines::Diamond);
     } else {
@@ -78,12 +80,18 @@ void CurrencyManager::Initialize() {
         RefreshMaxPower();
         _power = ReadBalance(*data, GameDefines::Power);
         _power = AddRegeneratedPower();
-    } else {
-        const GameGlobalStruct* global = GlobalRecord(*this);
-        _maxPower = global ? global->power : 0;
+    } else if (const GameGlobalStruct* global = GlobalRecord(*this)) {
+        _maxPower = global->power;
         _power = _maxPower;
         data->SetDataString(GameDefines::Power, std::to_string(_power));
         data->SetDataString(GameDefines::PowerTime, clock.Now().ToText());
+    } else {
+        // Without the table the energy is unknown, not 0: store nothing, so that the next start
+        // with a sound table still writes the real first energy.
+        _maxPower = 0;
+        _power = 0;
+        platform::Log::Error("CurrencyManager: no energy is stored until the global settings "
+                             "table loads");
     }
 
     if (!data->DataHasKey(GameDefines::SignIn)) {
@@ -92,6 +100,7 @@ void CurrencyManager::Initialize() {
     if (!data->DataHasKey(GameDefines::SignInDays)) {
         data->SetDataString(GameDefines::SignInDays, "1");
     }
+    data->CommitBatch();
 }
 
 void CurrencyManager::RefreshMaxPower() {
@@ -121,7 +130,7 @@ bool CurrencyManager::AddEXP(int number) {
         return false;
     }
     _money = Clamp(static_cast<int64_t>(_money) + number);
-    Save(GameDefines::Money, _money);
+    Save(GameDefines::Money, _money, false);
     return true;
 }
 
@@ -130,8 +139,10 @@ bool CurrencyManager::SubEXP(int number) {
     if (_money - amount < 0) {
         return false;
     }
+    if (!Save(GameDefines::Money, static_cast<int>(_money - amount), true)) {
+        return false;
+    }
     _money = static_cast<int>(_money - amount);
-    Save(GameDefines::Money, _money);
     _achieveEventPublisher.NotifyAchieveCostExp(static_cast<int>(amount));
     return true;
 }
@@ -141,7 +152,7 @@ bool CurrencyManager::AddDiamond(int number) {
         return false;
     }
     _diamond = Clamp(static_cast<int64_t>(_diamond) + number);
-    Save(GameDefines::Diamond, _diamond);
+    Save(GameDefines::Diamond, _diamond, false);
     return true;
 }
 
@@ -150,8 +161,10 @@ bool CurrencyManager::SubDiamond(int number) {
     if (_diamond - amount < 0) {
         return false;
     }
+    if (!Save(GameDefines::Diamond, static_cast<int>(_diamond - amount), true)) {
+        return false;
+    }
     _diamond = static_cast<int>(_diamond - amount);
-    Save(GameDefines::Diamond, _diamond);
     _achieveEventPublisher.NotifyAchieveCostDiamond(static_cast<int>(amount));
     return true;
 }
@@ -165,11 +178,16 @@ void CurrencyManager::AddPower(int number) {
     } else {
         _power = _maxPower;
     }
-    Save(GameDefines::Power, _power);
-    if (!IsDebug()) {
-        if (DataCenter* data = Data()) {
-            data->SetDataString(GameDefines::PowerTime, GetEngine().GetClock().Now().ToText());
-        }
+    if (IsDebug()) {
+        return;
+    }
+    // Energy and its clock are one fact: a kill between two commits would give the same
+    // regeneration twice.
+    if (DataCenter* data = Data()) {
+        data->BeginBatch();
+        data->SetDataString(GameDefines::Power, std::to_string(_power));
+        data->SetDataString(GameDefines::PowerTime, GetEngine().GetClock().Now().ToText());
+        data->CommitBatch();
     }
 }
 
@@ -211,8 +229,10 @@ bool CurrencyManager::ReducePower(int number) {
     if (_power - amount < 0) {
         return false;
     }
+    if (!Save(GameDefines::Power, static_cast<int>(_power - amount), true)) {
+        return false;
+    }
     _power = static_cast<int>(_power - amount);
-    Save(GameDefines::Power, _power);
     return true;
 }
 
@@ -224,11 +244,16 @@ bool CurrencyManager::IsDebug() const {
     return Globals::Instance().MIsDebug;
 }
 
-void CurrencyManager::Save(std::string_view key, int value) {
+bool CurrencyManager::Save(std::string_view key, int value, bool spending) {
     if (IsDebug()) {
-        return;
+        return true;
     }
-    if (DataCenter* data = Data()) {
-        data->SetDataString(key, std::to_string(value));
+    DataCenter* data = Data();
+    if (!data) {
+        return true;
     }
+    data->BeginBatch();
+    data->SetDataString(key, std::to_string(value));
+    return data->CommitBatch(spending ? DataCenter::OnRefusal::Drop
+                                      : DataCenter::OnRefusal::KeepForRetry);
 }

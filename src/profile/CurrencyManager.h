@@ -8,7 +8,11 @@ class DataCenter;
 // The player's balances on the global object: EXP (saved as "money"), diamonds and energy
 // ("power", with "powertime", the moment of the last energy gain). Restored on the first frame;
 // spending below zero is refused with false; every change is saved at once (not in a debug
-// build). Spending publishes the cost achievements.
+// build), energy together with its clock. Spending publishes the cost achievements.
+//
+// When the store refuses a change: spending is refused too (false, nothing changes, nothing is
+// published), so that no caller hands out what was paid for with a balance that was not kept;
+// an addition stays the player's and is written again with the next write (see DataCenter).
 class CurrencyManager : public platform::Component {
 public:
     void Start() override { Initialize(); }
@@ -25,7 +29,8 @@ public:
     // The energy maximum: the global record's power along castle upgrade 29's chain.
     void RefreshMaxPower();
 
-    // Additions refuse an amount of 0 or less; subtractions refuse to go below zero and use |n|.
+    // Additions refuse an amount of 0 or less; subtractions refuse to go below zero and use |n|,
+    // or when the store refuses the new balance.
     bool AddEXP(int number);
     bool SubEXP(int number);
     bool AddDiamond(int number);
@@ -42,7 +47,8 @@ public:
 private:
     DataCenter* Data() const;
     bool IsDebug() const;
-    void Save(std::string_view key, int value);
+    // Stores a balance; false when the store refused it (dropped when spending).
+    bool Save(std::string_view key, int value, bool spending);
 
     int _money = 0;
     int _diamond = 0;

@@ -96,13 +96,24 @@ void DataCenter::Awake() {
         return;
     }
 
-    auto storedOrZero = [this](std::string_view key) {
-        return DataHasKey(key) ? ReadInt(key).value_or(0) : 0;
+    // A first start writes about two hundred defaults: one transaction, not one each.
+    BeginBatch();
+
+    // A stored level is written back as loaded; a damaged one keeps its stored text (as every
+    // damaged number here does) and plays as 0.
+    auto restoreWish = [this](std::string_view key, int& field, bool (DataCenter::*set)(int)) {
+        if (!DataHasKey(key)) {
+            (this->*set)(0);
+        } else if (std::optional<int> level = ReadInt(key)) {
+            (this->*set)(*level);
+        } else {
+            field = 0;
+        }
     };
-    SetAttackLevel(storedOrZero(GameDefines::WishLevelAttack));
-    SetBloodLevel(storedOrZero(GameDefines::WishLevelBlood));
-    SetDoubleLevel(storedOrZero(GameDefines::WishLevelDouble));
-    SetCostLevel(storedOrZero(GameDefines::WishLevelCost));
+    restoreWish(GameDefines::WishLevelAttack, attackWishLevel, &DataCenter::SetAttackLevel);
+    restoreWish(GameDefines::WishLevelBlood, bloodWishLevel, &DataCenter::SetBloodLevel);
+    restoreWish(GameDefines::WishLevelDouble, doubleWishLevel, &DataCenter::SetDoubleLevel);
+    restoreWish(GameDefines::WishLevelCost, costWishLevel, &DataCenter::SetCostLevel);
 
     for (auto& [id, level] : mLevelStore) {
         std::string key = std::to_string(id);
@@ -149,6 +160,15 @@ void DataCenter::Awake() {
             SetDataString(key, "0");
         }
     }
+
+    // A refusal is reported by the commit, and the defaults are written with the next change.
+    CommitBatch();
+}
+
+void DataCenter::Update() {
+    if (mNoticeDue) {
+        DeliverNotice();
+    }
 }
 
 void DataCenter::RestoreSkillParts() {
@@ -183,20 +203,26 @@ void DataCenter::RestoreSkillParts() {
 // Store operations.
 
 bool DataCenter::DataHasKey(std::string_view key) const {
+    if (const Change* change = Pending(key)) {
+        return change->has_value();
+    }
     return Store().HasKey(key);
 }
 
-void DataCenter::SetDataString(std::string_view key, std::string_view value) {
-    Store().SetString(key, MathEvaluate::Encrypt(value));
+bool DataCenter::SetDataString(std::string_view key, std::string_view value) {
+    return Write(key, Value(MathEvaluate::Encrypt(value)));
 }
 
 std::string DataCenter::GetDataString(std::string_view key) const {
     const platform::PreferenceStore& store = Store();
-    if (store.Kind(key) != platform::PreferenceKind::String) {
+    const Change* change = Pending(key);
+    const std::string* pending = change && *change ? std::get_if<std::string>(&**change) : nullptr;
+    if (change ? !pending : store.Kind(key) != platform::PreferenceKind::String) {
         platform::Log::Error("GetDataString: no text stored under \"" + std::string(key) + "\"");
         return {};
     }
-    std::optional<std::string> plain = MathEvaluate::Decrypt(store.GetString(key));
+    std::optional<std::string> plain =
+        MathEvaluate::Decrypt(pending ? *pending : store.GetString(key));
     if (!plain) {
         platform::Log::Error("GetDataString: the value under \"" + std::string(key) +
                              "\" is damaged and reads as empty");
@@ -205,28 +231,157 @@ std::string DataCenter::GetDataString(std::string_view key) const {
     return std::move(*plain);
 }
 
-void DataCenter::SetDataInt(std::string_view key, int value) {
-    Store().SetInt(key, value);
+bool DataCenter::SetDataInt(std::string_view key, int value) {
+    return Write(key, Value(static_cast<std::int32_t>(value)));
 }
 
 int DataCenter::GetDataInt(std::string_view key) const {
+    if (const Change* change = Pending(key)) {
+        const std::int32_t* value = *change ? std::get_if<std::int32_t>(&**change) : nullptr;
+        return value ? *value : 0;
+    }
     return Store().GetInt(key, 0);
 }
 
-void DataCenter::SetDataFloat(std::string_view key, float value) {
-    Store().SetFloat(key, value);
+bool DataCenter::SetDataFloat(std::string_view key, float value) {
+    return Write(key, Value(value));
 }
 
 float DataCenter::GetDataFloat(std::string_view key) const {
+    if (const Change* change = Pending(key)) {
+        const float* value = *change ? std::get_if<float>(&**change) : nullptr;
+        return value ? *value : 0.0f;
+    }
     return Store().GetFloat(key, 0.0f);
 }
 
-void DataCenter::DeleteKey(std::string_view key) {
-    Store().DeleteKey(key);
+bool DataCenter::DeleteKey(std::string_view key) {
+    return Write(key, std::nullopt);
 }
 
-void DataCenter::ClearData() {
-    Store().DeleteAll();
+bool DataCenter::ClearData() {
+    // Nothing kept from before may come back after everything was removed.
+    mBatch.clear();
+    mUnsaved.clear();
+    return Store().DeleteAll();
+}
+
+bool DataCenter::SaveData() {
+    bool saved = true;
+    if (!mUnsaved.empty()) {
+        BeginBatch();
+        saved = CommitBatch();
+    }
+    return Store().Checkpoint() && saved;
+}
+
+// Batches and refused writes.
+
+void DataCenter::BeginBatch() {
+    ++mBatchDepth;
+}
+
+bool DataCenter::CommitBatch(OnRefusal onRefusal) {
+    if (mBatchDepth == 0) {
+        return false;
+    }
+    if (--mBatchDepth > 0) {
+        return true;
+    }
+    Changes batch = std::move(mBatch);
+    mBatch.clear();
+    if (batch.empty() && mUnsaved.empty()) {
+        return true;
+    }
+    // Values refused before go into the same transaction (unless this batch replaces them), so
+    // that values which belong together are stored together also on the second try.
+    platform::PreferenceStore& store = Store();
+    bool stored = store.BeginBatch();
+    for (const auto& [key, change] : mUnsaved) {
+        if (stored && batch.find(key) == batch.end()) {
+            stored = Apply(store, key, change);
+        }
+    }
+    for (const auto& [key, change] : batch) {
+        if (stored) {
+            stored = Apply(store, key, change);
+        }
+    }
+    if (stored) {
+        stored = store.CommitBatch();
+    } else {
+        store.CancelBatch();
+    }
+    if (stored) {
+        mUnsaved.clear();
+        SavingChanged(true);
+        return true;
+    }
+    if (onRefusal == OnRefusal::KeepForRetry) {
+        for (auto& [key, change] : batch) {
+            mUnsaved.insert_or_assign(key, std::move(change));
+        }
+    }
+    SavingChanged(false);
+    return false;
+}
+
+const DataCenter::Change* DataCenter::Pending(std::string_view key) const {
+    if (auto it = mBatch.find(key); it != mBatch.end()) {
+        return &it->second;
+    }
+    if (auto it = mUnsaved.find(key); it != mUnsaved.end()) {
+        return &it->second;
+    }
+    return nullptr;
+}
+
+bool DataCenter::Write(std::string_view key, Change change) {
+    BeginBatch();
+    mBatch.insert_or_assign(std::string(key), std::move(change));
+    return CommitBatch();
+}
+
+bool DataCenter::Apply(platform::PreferenceStore& store, const std::string& key,
+                       const Change& change) {
+    if (!change) {
+        return store.DeleteKey(key);
+    }
+    if (const std::string* text = std::get_if<std::string>(&*change)) {
+        return store.SetString(key, *text);
+    }
+    if (const std::int32_t* number = std::get_if<std::int32_t>(&*change)) {
+        return store.SetInt(key, *number);
+    }
+    return store.SetFloat(key, std::get<float>(*change));
+}
+
+void DataCenter::SavingChanged(bool saving) {
+    if (saving == mSaving) {
+        return;
+    }
+    mSaving = saving;
+    if (saving) {
+        platform::Log::Info("DataCenter: progress is saved again; every kept change is stored");
+    } else {
+        platform::Log::Error("DataCenter: progress cannot be saved (the store refused the last "
+                             "change); " +
+                             std::to_string(mUnsaved.size()) +
+                             " changes are kept and written again with the next change");
+    }
+    mNoticeDue = saving;
+    DeliverNotice();
+}
+
+void DataCenter::SetSaveNoticeHandler(SaveNoticeHandler handler) {
+    mNoticeHandler = std::move(handler);
+    DeliverNotice();
+}
+
+void DataCenter::DeliverNotice() {
+    if (mNoticeDue && mNoticeHandler && mNoticeHandler(*mNoticeDue)) {
+        mNoticeDue.reset();
+    }
 }
 
 // Levels.
@@ -236,18 +391,13 @@ int DataCenter::GetLevelStore(int id) const {
     return it == mLevelStore.end() ? -1 : it->second;
 }
 
-void DataCenter::SetLevelStore(int id, int num) {
+bool DataCenter::SetLevelStore(int id, int num) {
     auto it = mLevelStore.find(id);
     if (it == mLevelStore.end()) {
-        if (!IsDebug()) {
-            SaveInt(std::to_string(id), num);
-        }
-        return;
+        return IsDebug() || SaveInt(std::to_string(id), num);
     }
     it->second = Clamp(static_cast<int64_t>(it->second) + num);
-    if (!IsDebug()) {
-        SaveInt(std::to_string(id), it->second);
-    }
+    return IsDebug() || SaveInt(std::to_string(id), it->second);
 }
 
 // Skills.
@@ -271,69 +421,64 @@ bool DataCenter::GetSkillParts(std::string_view key) const {
     return std::find(_skillParts.begin(), _skillParts.end(), key) != _skillParts.end();
 }
 
-void DataCenter::SetSkillParts(const std::string& key) {
+bool DataCenter::SetSkillParts(const std::string& key) {
     if (GetSkillParts(key)) {
-        return;
+        return true;
     }
     _skillParts.push_back(key);
-    if (!IsDebug()) {
-        SetDataString(key, "");
-    }
+    return IsDebug() || SetDataString(key, "");
 }
 
 // Wish levels.
 
-void DataCenter::SetAttackLevel(int level) {
+bool DataCenter::SetAttackLevel(int level) {
     attackWishLevel = level;
-    if (!IsDebug()) {
-        SaveInt(GameDefines::WishLevelAttack, level);
-    }
+    return IsDebug() || SaveInt(GameDefines::WishLevelAttack, level);
 }
 
-void DataCenter::SetBloodLevel(int level) {
+bool DataCenter::SetBloodLevel(int level) {
     bloodWishLevel = level;
-    if (!IsDebug()) {
-        SaveInt(GameDefines::WishLevelBlood, level);
-    }
+    return IsDebug() || SaveInt(GameDefines::WishLevelBlood, level);
 }
 
-void DataCenter::SetDoubleLevel(int level) {
+bool DataCenter::SetDoubleLevel(int level) {
     doubleWishLevel = level;
-    if (!IsDebug()) {
-        SaveInt(GameDefines::WishLevelDouble, level);
-    }
+    return IsDebug() || SaveInt(GameDefines::WishLevelDouble, level);
 }
 
-void DataCenter::SetCostLevel(int level) {
+bool DataCenter::SetCostLevel(int level) {
     costWishLevel = level;
-    if (!IsDebug()) {
-        SaveInt(GameDefines::WishLevelCost, level);
-    }
+    return IsDebug() || SaveInt(GameDefines::WishLevelCost, level);
 }
 
-void DataCenter::ResetWishLevel() {
+bool DataCenter::ResetWishLevel() {
+    BeginBatch();
     SetAttackLevel(0);
     SetBloodLevel(0);
     SetDoubleLevel(0);
     SetCostLevel(0);
+    return CommitBatch();
 }
 
 // Line-up.
 
-void DataCenter::SetActorEquipList(const std::vector<int>& temp) {
+bool DataCenter::SetActorEquipList(const std::vector<int>& temp) {
     if (temp.size() < LineUpSlots) {
         platform::Log::Error("SetActorEquipList: " + std::to_string(temp.size()) +
                              " ids for eight slots; the line-up is kept");
-        return;
+        return false;
     }
     _actorEquipList = temp;
     if (IsDebug()) {
-        return;
+        return true;
     }
+    // Half a line-up from an old one and a new one would be neither.
+    BeginBatch();
     for (int slot = 0; slot < LineUpSlots; ++slot) {
         SaveInt(std::string(GameDefines::ActorEquipName) + std::to_string(slot),
                 temp[static_cast<size_t>(slot)]);
     }
+    return CommitBatch();
 }
 
 // Consumables.
@@ -343,26 +488,22 @@ int DataCenter::GetShopListItem(std::string_view key) const {
     return it == shopItemList.end() ? -1 : it->second;
 }
 
-void DataCenter::SetShopListItem(std::string_view key, int num) {
+bool DataCenter::SetShopListItem(std::string_view key, int num) {
     auto it = shopItemList.find(key);
     if (it == shopItemList.end()) {
-        return;
+        return true;
     }
     it->second = Clamp(static_cast<int64_t>(it->second) + Magnitude(num));
-    if (!IsDebug()) {
-        SaveInt(key, it->second);
-    }
+    return IsDebug() || SaveInt(key, it->second);
 }
 
-void DataCenter::SubShopListItem(std::string_view key, int num) {
+bool DataCenter::SubShopListItem(std::string_view key, int num) {
     auto it = shopItemList.find(key);
     if (it == shopItemList.end()) {
-        return;
+        return true;
     }
     it->second = Clamp(static_cast<int64_t>(it->second) - Magnitude(num));
-    if (!IsDebug()) {
-        SaveInt(key, it->second);
-    }
+    return IsDebug() || SaveInt(key, it->second);
 }
 
 // Bought units.
@@ -380,11 +521,9 @@ bool DataCenter::CheckRaceBuyID(int id) {
     return DataHasKey(std::string(GameDefines::RaceBuyList) + std::to_string(id));
 }
 
-void DataCenter::SetRaceBuyID(int id) {
+bool DataCenter::SetRaceBuyID(int id) {
     std::string key = std::string(GameDefines::RaceBuyList) + std::to_string(id);
-    if (!IsDebug() && !DataHasKey(key)) {
-        SetDataString(key, "1");
-    }
+    return IsDebug() || DataHasKey(key) || SetDataString(key, "1");
 }
 
 // Helpers.
@@ -412,6 +551,6 @@ std::optional<int> DataCenter::ReadInt(std::string_view key) const {
     return static_cast<int>(value);
 }
 
-void DataCenter::SaveInt(std::string_view key, int value) {
-    SetDataString(key, std::to_string(value));
+bool DataCenter::SaveInt(std::string_view key, int value) {
+    return SetDataString(key, std::to_string(value));
 }

@@ -2,11 +2,12 @@
 
 #include <array>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
+#include <locale.h>
 #include <nettle/base64.h>
 #include <nettle/cbc.h>
 #include <nettle/des.h>
@@ -29,9 +30,15 @@ std::string FormatSignificant(double value, int digits) {
     if (value == 0.0) {
         return "0";
     }
+    // to_chars writes "." whatever the process's locale says.
     std::array<char, 64> buf{};
-    std::snprintf(buf.data(), buf.size(), "%.*e", digits - 1, value);
-    std::string_view text(buf.data());
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                   std::chars_format::scientific, digits - 1);
+    std::string_view text(buf.data(),
+                          ec == std::errc() ? static_cast<size_t>(end - buf.data()) : 0);
+    if (text.empty()) {
+        return "0";
+    }
     bool negative = false;
     if (text.front() == '-') {
         negative = true;
@@ -66,6 +73,28 @@ std::string FormatSignificant(double value, int digits) {
     }
     return out;
 }
+
+// pugixml reads a formula's numbers with strtod, which follows the process's LC_NUMERIC: under
+// a comma locale "0.9" would read as 0 without an error. Formulas are read under the C locale
+// on the evaluating thread, whatever the rest of the process uses.
+class ClassicNumbers {
+public:
+    ClassicNumbers() : mPrevious(Classic() ? uselocale(Classic()) : nullptr) {}
+    ~ClassicNumbers() {
+        if (mPrevious) {
+            uselocale(mPrevious);
+        }
+    }
+    ClassicNumbers(const ClassicNumbers&) = delete;
+    ClassicNumbers& operator=(const ClassicNumbers&) = delete;
+
+private:
+    static locale_t Classic() {
+        static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        return classic;
+    }
+    locale_t mPrevious;
+};
 
 std::string Substitute(std::string_view formula, std::string_view value) {
     std::string out;
@@ -149,6 +178,7 @@ double MathEvaluate::Evaluate(std::string_view expression) {
     rewritten += ')';
     pugi::xml_document doc;
     doc.append_child("r");
+    ClassicNumbers classic;
     try {
         pugi::xpath_query query(rewritten.c_str());
         return query.evaluate_number(doc);

@@ -17,6 +17,8 @@
 #include "profile/LocalMethod.h"
 #include "profile/ProfileFixture.h"
 #include "tables/DataTableManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanelLabelTip.h"
 
 namespace {
 
@@ -167,6 +169,34 @@ TEST_F(BootTest, ASecondRunReadsTheProfileTheFirstRunWrote) {
     EXPECT_EQ(Globals::Instance().MDataCenter->GetLevelStore(4), 3);
     EXPECT_EQ(Globals::Instance().MCurrencyManager->GetDiamond(), 9);
     EXPECT_EQ(second.Store().Plain("GUID"), guid);
+}
+
+// The player learns from the message strip that progress cannot be saved, once, and again when
+// saving works.
+TEST_F(BootTest, RefusedSavesAreShownOnTheMessageStripAndSoIsTheirReturn) {
+    using profile_test::Header;
+    using profile_test::Row;
+    fx.engine.GetResources().AddText(
+        "Config/WordConfig", Header(4) + Row({"2580", "no save", "no save", "no save"}) +
+                                 Row({"2581", "saved again", "saved again", "saved again"}));
+    fx.Store().refuseAll = true;
+    ASSERT_TRUE(fx.engine.GetScenes().LoadScene("SceneStart"));
+    auto strip = [] {
+        UIManager* ui = Globals::Instance().MUIManager.Get();
+        auto* tip =
+            ui ? dynamic_cast<UIPanelLabelTip*>(ui->FindUIPanel("UIPanelLabelTip")) : nullptr;
+        return tip ? tip->GetDescription() : std::string("<no strip>");
+    };
+    fx.engine.RunFrame();
+    fx.engine.RunFrame();
+    EXPECT_EQ(strip(), "no save");
+
+    DataCenter* data = Globals::Instance().MDataCenter.Get();
+    ASSERT_NE(data, nullptr);
+    fx.Store().refuseAll = false;
+    EXPECT_TRUE(data->SetLevelStore(4, 1));
+    EXPECT_EQ(strip(), "saved again");
+    EXPECT_EQ(fx.Store().Plain("4"), "2");
 }
 
 } // namespace

@@ -90,6 +90,15 @@ TEST_F(CurrencyManagerTest, FirstStartWritesTheBalancesEnergyAndSignInDefaults) 
     EXPECT_EQ(currency->GetDiamond(), 0);
 }
 
+TEST_F(CurrencyManagerTest, FirstStartWithoutTheGlobalTableStoresNoEnergy) {
+    fx.engine.GetResources().AddText("Config/GameGlobalConfig", "header\n");
+    CurrencyManager* currency = Boot();
+    EXPECT_EQ(currency->GetPower(), 0);
+    EXPECT_FALSE(fx.Store().HasKey("power"));
+    EXPECT_FALSE(fx.Store().HasKey("powertime"));
+    EXPECT_EQ(fx.Store().Plain("money"), "0");
+}
+
 TEST_F(CurrencyManagerTest, ExistingBalancesAreReadAndEnergyRegeneratedSinceTheLastRun) {
     auto& store = fx.Store();
     store.PutPlain("money", "1250");

@@ -188,6 +188,21 @@ TEST_F(DataCenterProfileTest, DamagedStoredNumbersKeepTheirDefaultAndTheStoredTe
     EXPECT_EQ(log.Count(LogLevel::Error), 3u); // damaged, then not a number, twice for "5"
 }
 
+TEST_F(DataCenterProfileTest, DamagedWishLevelKeepsItsStoredTextAndPlaysAsZero) {
+    fx.Store().PutPlain("wishlevelattack", "x9");
+    fx.Store().SetString("wishlevelblood", "garbage");
+    fx.Store().PutPlain("wishleveldouble", "3");
+    DataCenter* data = Restore();
+    EXPECT_EQ(data->GetAttackLevel(), 0);
+    EXPECT_EQ(data->GetBloodLevel(), 0);
+    EXPECT_EQ(data->GetDoubleLevel(), 3);
+    EXPECT_EQ(data->GetCostLevel(), 0);
+    EXPECT_EQ(fx.Store().Plain("wishlevelattack"), "x9");
+    EXPECT_EQ(fx.Store().GetString("wishlevelblood"), "garbage");
+    EXPECT_EQ(fx.Store().Plain("wishleveldouble"), "3");
+    EXPECT_EQ(fx.Store().Plain("wishlevelcost"), "0");
+}
+
 TEST_F(DataCenterProfileTest, LevelSetterAddsForKnownIdsAndOnlyStoresForOthers) {
     fx.Store().PutPlain("3", "2");
     DataCenter* data = Restore();

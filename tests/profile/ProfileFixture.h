@@ -97,21 +97,39 @@ inline void AddTables(platform::Resources& resources, const Tables& t) {
     resources.AddText("Config/MonsterConfig", units);
 }
 
-// A store that remembers every key written to it, in order.
+// A store that remembers every key written to it, in order, and refuses writes on request the
+// way a full disk does (a refusal inside a batch spoils the batch).
 class RecordingStore : public platform::MemoryPreferenceStore {
 public:
     bool SetString(std::string_view key, std::string_view value) override {
-        written.emplace_back(key);
-        return MemoryPreferenceStore::SetString(key, value);
+        return Take(key) && MemoryPreferenceStore::SetString(key, value);
     }
     bool SetInt(std::string_view key, std::int32_t value) override {
-        written.emplace_back(key);
-        return MemoryPreferenceStore::SetInt(key, value);
+        return Take(key) && MemoryPreferenceStore::SetInt(key, value);
     }
     bool SetFloat(std::string_view key, float value) override {
-        written.emplace_back(key);
-        return MemoryPreferenceStore::SetFloat(key, value);
+        return Take(key) && MemoryPreferenceStore::SetFloat(key, value);
     }
+    bool DeleteKey(std::string_view key) override {
+        return Take(key) && MemoryPreferenceStore::DeleteKey(key);
+    }
+    bool BeginBatch() override {
+        if (!InBatch()) {
+            mSpoilt = false;
+        }
+        return MemoryPreferenceStore::BeginBatch();
+    }
+    bool CommitBatch() override {
+        if (mSpoilt && InBatch()) {
+            CancelBatch();
+            return false;
+        }
+        return MemoryPreferenceStore::CommitBatch();
+    }
+
+    // Refused writes: every one, or those of the keys named.
+    bool refuseAll = false;
+    std::set<std::string, std::less<>> refusedKeys;
     std::set<std::string> WrittenSet() const { return {written.begin(), written.end()}; }
     // The deciphered text under a key ("<absent>" or "<damaged>" otherwise).
     std::string Plain(std::string_view key) const {
@@ -125,6 +143,17 @@ public:
     }
 
     std::vector<std::string> written;
+
+private:
+    bool Take(std::string_view key) {
+        if (refuseAll || refusedKeys.count(key) || (mSpoilt && InBatch())) {
+            mSpoilt = InBatch();
+            return false;
+        }
+        written.emplace_back(key);
+        return true;
+    }
+    bool mSpoilt = false;
 };
 
 // Sets the debug-build flag for one test and puts it back.
@@ -145,20 +174,23 @@ private:
 class ProfileEngine {
 public:
     explicit ProfileEngine(const Tables& tables = Tables::Standard(),
-                           std::filesystem::path root = "/nonexistent-resource-root")
-        : engine(Options(std::move(root))) {
+                           std::filesystem::path root = "/nonexistent-resource-root",
+                           std::unique_ptr<platform::PreferenceStore> store = nullptr)
+        : engine(Options(std::move(root), std::move(store))) {
         AddTables(engine.GetResources(), tables);
         engine.GetClock().Set({2024, 3, 10, 12, 0, 0});
     }
+    // The recording store (only when no other store was given).
     RecordingStore& Store() { return static_cast<RecordingStore&>(engine.GetPrefs()); }
 
     platform::Engine engine;
 
 private:
-    static platform::EngineOptions Options(std::filesystem::path root) {
+    static platform::EngineOptions Options(std::filesystem::path root,
+                                           std::unique_ptr<platform::PreferenceStore> store) {
         platform::EngineOptions o;
         o.resourceRoot = std::move(root);
-        o.prefs = std::make_unique<RecordingStore>();
+        o.prefs = store ? std::move(store) : std::make_unique<RecordingStore>();
         return o;
     }
 };

@@ -1,11 +1,71 @@
 #include "tables/MathEvaluate.h"
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <locale>
+#include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
+#include "tables/ConfigRow.h"
+
 namespace {
+
+// The process under a locale that writes numbers with a decimal comma, for as long as it
+// lives: LC_NUMERIC of the C library (an installed German or French locale, or one generated
+// with localedef into a folder of the test's own) and the C++ global locale.
+class CommaLocale {
+public:
+    CommaLocale() {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+            if (std::setlocale(LC_NUMERIC, name)) {
+                break;
+            }
+        }
+        if (!IsComma()) {
+            Generate();
+        }
+        struct Comma : std::numpunct<char> {
+            char do_decimal_point() const override { return ','; }
+        };
+        mSavedCpp = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_NUMERIC, "C");
+        std::locale::global(mSavedCpp);
+        if (!mFolder.empty()) {
+            unsetenv("LOCPATH");
+            std::error_code ec;
+            std::filesystem::remove_all(mFolder, ec);
+        }
+    }
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+
+    static bool IsComma() { return std::localeconv()->decimal_point[0] == ','; }
+
+private:
+    void Generate() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "locale-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            return;
+        }
+        mFolder = pattern;
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 " + mFolder.string() + "/de_DE.UTF-8 >/dev/null 2>&1";
+        if (std::system(command.c_str()) == 0) {
+            setenv("LOCPATH", mFolder.c_str(), 1);
+            std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+        }
+    }
+
+    std::filesystem::path mFolder;
+    std::locale mSavedCpp;
+};
 
 struct EvalCase {
     const char* formula;
@@ -155,6 +215,22 @@ TEST(MathEvaluate, CheckNPCNameTellsTheSevenLargeKindsApart) {
     for (const char* small : {"Footman", "Orc", "Giant", "orcgiant", "", "DevilLord"}) {
         EXPECT_TRUE(MathEvaluate::CheckNPCName(small)) << small;
     }
+}
+
+TEST(MathEvaluate, NumbersAreWrittenAndReadWithAPointUnderACommaLocale) {
+    CommaLocale comma;
+    ASSERT_TRUE(CommaLocale::IsComma())
+        << "no comma locale could be had (install the locales package)";
+    EXPECT_DOUBLE_EQ(MathEvaluate::Evaluate("0.9*2"), 1.8);
+    EXPECT_DOUBLE_EQ(MathEvaluate::Evaluate(MathEvaluate::FormatFormula("{0}*2", 0.25f)), 0.5);
+    EXPECT_EQ(MathEvaluate::FormatNumber(0.5f), "0.5");
+    EXPECT_EQ(MathEvaluate::FormatNumber(1234.5678), "1234.5678");
+    EXPECT_EQ(MathEvaluate::FormatNumber(0.000125), "0.000125");
+    EXPECT_EQ(MathEvaluate::UpgradeChainRounded(10, "{0}*1.5", 3), 22);
+    float cell = 0.0f;
+    EXPECT_TRUE(ConfigRow::ParseFloat("1.5", cell));
+    EXPECT_EQ(cell, 1.5f);
+    EXPECT_FALSE(ConfigRow::ParseFloat("1,5", cell));
 }
 
 } // namespace

@@ -6,7 +6,7 @@ where the panel strips them. A text never holds a tab or a real line break.
 
 Id ranges: 12-74 wish and currency messages, 100-149 button captions for panel layouts,
 205-231 battle and map messages, 279-287 help, 2003-2006 item names, 2300-2407 shop,
-2500-2555 messages, 2601-2625 achievement descriptions, 2800-2810 tutorial, 3000-3019 skill
+2500-2555 messages, 2580-2581 save notices, 2601-2625 achievement descriptions, 2800-2810 tutorial, 3000-3019 skill
 descriptions, 4001-5010 unit names (4000 + unit id), 4501-5510 unit introductions
 (4500 + unit id), 10000-10127 stage briefings (10000 + stage id), 25000 and 25002 adverts.
 """
@@ -238,6 +238,13 @@ FIXED = {
            "\"The orc horde is coming! Summon your troops, hold the castle and burn their camp!\"",
            "\"オークの大軍が来た！部隊を召喚し、城を守り、敵陣を焼き払え！\""),
     2555: ("你获得了{0}经验！", "You won {0} EXP!", "経験値{0}を獲得！"),
+    # Save notices: the store refused a change (disk full, folder read-only), and it works again.
+    2580: ("进度无法保存：磁盘可能已满或不可写入。游戏会继续尝试保存。",
+           "Your progress cannot be saved: the disk may be full or read-only. The game keeps "
+           "trying.",
+           "進行状況を保存できません。ディスクがいっぱいか書き込み禁止の可能性があります。保存を続けて試みます。"),
+    2581: ("进度已重新保存。", "Saving works again: your progress is safe.",
+           "保存できるようになりました。進行状況は安全です。"),
     # Tutorial battle steps.
     2800: ("\"点击步兵，派他上战场。\"", "\"Tap the footman to send him into battle.\"",
            "\"歩兵をタップして出撃させよう。\""),

@@ -57,19 +57,81 @@ bool MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
 }
 
 bool MemoryPreferenceStore::DeleteKey(std::string_view key) {
-    auto it = mValues.find(key);
-    if (it != mValues.end()) {
-        mValues.erase(it);
-    }
+    Erase(key);
     return true;
 }
 
 bool MemoryPreferenceStore::DeleteAll() {
+    if (InBatch()) {
+        for (const auto& [key, value] : mValues) {
+            mUndo.emplace_back(key, value);
+        }
+    }
     mValues.clear();
     return true;
 }
 
+bool MemoryPreferenceStore::BeginBatch() {
+    if (mBatchDepth++ == 0) {
+        mUndo.clear();
+        mCancelled = false;
+    }
+    return true;
+}
+
+bool MemoryPreferenceStore::CommitBatch() {
+    if (mBatchDepth == 0) {
+        return false;
+    }
+    if (mCancelled) {
+        CancelBatch();
+        return false;
+    }
+    if (--mBatchDepth == 0) {
+        mUndo.clear();
+    }
+    return true;
+}
+
+void MemoryPreferenceStore::CancelBatch() {
+    if (mBatchDepth == 0) {
+        return;
+    }
+    mCancelled = true;
+    if (--mBatchDepth > 0) {
+        return;
+    }
+    // Newest first, so a key changed twice ends with its value from before the batch.
+    for (auto it = mUndo.rbegin(); it != mUndo.rend(); ++it) {
+        if (it->second) {
+            mValues.insert_or_assign(it->first, std::move(*it->second));
+        } else {
+            mValues.erase(it->first);
+        }
+    }
+    mUndo.clear();
+}
+
+void MemoryPreferenceStore::RememberForUndo(std::string_view key) {
+    auto it = mValues.find(key);
+    mUndo.emplace_back(std::string(key),
+                       it == mValues.end() ? std::nullopt : std::optional<Value>(it->second));
+}
+
+void MemoryPreferenceStore::Erase(std::string_view key) {
+    auto it = mValues.find(key);
+    if (it != mValues.end()) {
+        if (InBatch()) {
+            RememberForUndo(key);
+        }
+        mValues.erase(it);
+    }
+}
+
 void MemoryPreferenceStore::Put(std::string_view key, Value value) {
+    if (InBatch()) {
+        RememberForUndo(key);
+    }
     auto it = mValues.find(key);
     if (it == mValues.end()) {
         mValues.emplace(std::string(key), std::move(value));

@@ -1,14 +1,21 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/log/Log.h"
@@ -50,11 +57,44 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return result;
 }
 
+// An open descriptor of the store's file that carries its advisory lock; closing it lets go.
+class LockFile {
+public:
+    LockFile() = default;
+    explicit LockFile(int fd) : mFd(fd) {}
+    LockFile(LockFile&& other) noexcept : mFd(std::exchange(other.mFd, -1)) {}
+    LockFile& operator=(LockFile&& other) noexcept {
+        if (this != &other) {
+            Close();
+            mFd = std::exchange(other.mFd, -1);
+        }
+        return *this;
+    }
+    ~LockFile() { Close(); }
+    int Fd() const { return mFd; }
+    int Release() { return std::exchange(mFd, -1); }
+
+private:
+    void Close() {
+        if (mFd >= 0) {
+            ::close(mFd);
+            mFd = -1;
+        }
+    }
+    int mFd = -1;
+};
+
+std::string ErrnoText(int error) {
+    return std::string(std::strerror(error)) + " (errno " + std::to_string(error) + ")";
+}
+
 } // namespace
 
 struct SqlitePreferenceStore::Attempt {
     OpenOutcome outcome = OpenOutcome::Failed;
     std::string reason;
+    // Declared before the connection so that the connection closes first.
+    LockFile lock;
     Db db;
 };
 
@@ -66,15 +106,22 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
     sqlite3_finalize(statement);
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, Db db)
-    : mPath(std::move(path)), mDb(std::move(db)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, Db db, int lockFd)
+    : mPath(std::move(path)), mDb(std::move(db)), mLockFd(lockFd) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (InBatch()) {
+        mBatchDepth = 0;
+        EndFailedBatch();
+    }
     // Statements go before the connection so that closing it can checkpoint the WAL.
     mUpsert.reset();
     mDelete.reset();
     mDeleteAll.reset();
     mDb.reset();
+    if (mLockFd >= 0) {
+        ::close(mLockFd);
+    }
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& path) {
@@ -95,6 +142,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
             sqlite3_db_config(attempt.db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         }
         attempt.db.reset();
+        attempt.lock = LockFile();
         fs::path movedTo;
         if (!MoveAside(path, movedTo)) {
             Log::Error("Preference store " + path.string() + " is damaged (" + attempt.reason +
@@ -110,8 +158,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
         return nullptr;
     }
 
+    const int lockFd = attempt.lock.Release();
     std::unique_ptr<SqlitePreferenceStore> store(
-        new SqlitePreferenceStore(path, std::move(attempt.db)));
+        new SqlitePreferenceStore(path, std::move(attempt.db), lockFd));
     if (!store->Prepare() || !store->LoadCache()) {
         return nullptr;
     }
@@ -121,26 +170,21 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
 SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const fs::path& path) {
     Attempt attempt;
     std::error_code ec;
-    const bool existed = fs::exists(path, ec);
+    const bool existed = fs::exists(fs::symlink_status(path, ec));
 
-    // Sorts a failure into "the file is bad" (move it aside) and "the file is fine but we cannot
-    // have it now" (leave it alone).
+    // Sorts a failure into "the file is bad" (move it aside) and "the file may be fine but we
+    // cannot have it now" (leave it alone): permissions, a read-only folder or a full disk are
+    // no fault of the file, and moving it aside would hide a good profile from the player.
     auto fail = [&](int rc, std::string reason) {
         switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
             attempt.outcome = OpenOutcome::Damaged;
             break;
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_AUTH:
-            attempt.outcome = existed ? OpenOutcome::Damaged : OpenOutcome::Failed;
-            break;
         case SQLITE_IOERR:
-            // Only a file that cannot be read is bad; locking or writing trouble is not its fault.
+            // A file shorter than its own header says is cut off; other I/O trouble is the disk's.
             attempt.outcome =
-                existed && (rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ ||
-                            rc == SQLITE_IOERR_CORRUPTFS)
+                existed && (rc == SQLITE_IOERR_SHORT_READ || rc == SQLITE_IOERR_CORRUPTFS)
                     ? OpenOutcome::Damaged
                     : OpenOutcome::Failed;
             break;
@@ -160,9 +204,14 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const fs::path& pa
         return sqlite3_exec(attempt.db.get(), sql, nullptr, nullptr, nullptr);
     };
 
+    if (!Lock(path, attempt)) {
+        return attempt;
+    }
+
     sqlite3* raw = nullptr;
     int rc =
-        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(path.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     attempt.db.reset(raw);
     if (rc != SQLITE_OK) {
         std::string reason = Describe(raw, rc);
@@ -235,7 +284,7 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const fs::path& pa
         return attempt;
     }
 
-    // WAL with NORMAL sync: see the header for why this survives a killed process.
+    // WAL with FULL sync and no automatic checkpoints: see the header.
     {
         sqlite3_stmt* s = nullptr;
         rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &s, nullptr);
@@ -251,9 +300,10 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const fs::path& pa
             return fail(rc, Describe(db, rc));
         }
     }
-    if ((rc = exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
+    if ((rc = exec("PRAGMA synchronous=FULL")) != SQLITE_OK) {
         return fail(rc, Describe(db, rc));
     }
+    sqlite3_wal_autocheckpoint(db, 0);
     if (fresh) {
         std::string create = std::string("BEGIN; ") + CreateTableSql +
                              "; PRAGMA user_version=" + std::to_string(SchemaVersion) + "; COMMIT;";
@@ -265,6 +315,74 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const fs::path& pa
     }
     attempt.outcome = OpenOutcome::Opened;
     return attempt;
+}
+
+bool SqlitePreferenceStore::Lock(const fs::path& path, Attempt& attempt) {
+    auto refuse = [&](OpenOutcome outcome, std::string reason) {
+        attempt.outcome = outcome;
+        attempt.reason = std::move(reason);
+        return false;
+    };
+    // SQLite opens its journals by name too; a link there would write through to its target.
+    for (const char* companion : {"-wal", "-journal"}) {
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(WithSuffix(path, companion), ec))) {
+            return refuse(OpenOutcome::Failed,
+                          WithSuffix(path, companion).string() +
+                              " is a symbolic link; saves are never written through links");
+        }
+    }
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(BusyTimeoutMs);
+    while (true) {
+        LockFile file(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (file.Fd() < 0) {
+            const int error = errno;
+            switch (error) {
+            case EISDIR:
+                return refuse(OpenOutcome::Damaged, "a folder is in its place");
+            case ELOOP:
+                return refuse(OpenOutcome::Failed,
+                              "it is a symbolic link; saves are never written through links "
+                              "(put the file itself there, or choose the folder with --save-dir)");
+            case EACCES:
+            case EPERM:
+                return refuse(OpenOutcome::Failed,
+                              "permission denied: this user may not read and write it or its "
+                              "folder (" +
+                                  ErrnoText(error) + ")");
+            default:
+                return refuse(OpenOutcome::Failed, ErrnoText(error));
+            }
+        }
+        struct stat opened {};
+        if (fstat(file.Fd(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            return refuse(OpenOutcome::Failed, "it is not a regular file");
+        }
+        if (flock(file.Fd(), LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error != EWOULDBLOCK) {
+                return refuse(OpenOutcome::Failed, "cannot lock it: " + ErrnoText(error));
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return refuse(OpenOutcome::Failed, "another running game holds it");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            continue;
+        }
+        // While we waited, the holder may have moved a damaged file aside: the lock must be on
+        // the file the path names now.
+        struct stat named {};
+        if (lstat(path.c_str(), &named) != 0 || named.st_ino != opened.st_ino ||
+            named.st_dev != opened.st_dev) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return refuse(OpenOutcome::Failed, "the file kept being replaced while opening");
+            }
+            continue;
+        }
+        attempt.lock = std::move(file);
+        return true;
+    }
 }
 
 bool SqlitePreferenceStore::MoveAside(const fs::path& path, fs::path& movedTo) {
@@ -388,6 +506,9 @@ bool SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
 }
 
 bool SqlitePreferenceStore::Put(std::string_view key, const MemoryPreferenceStore::Value& value) {
+    if (InBatch() && mBatchSpoilt) {
+        return false;
+    }
     sqlite3_stmt* s = mUpsert.get();
     sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     sqlite3_bind_int(s, 2, static_cast<int>(value.index()) + 1);
@@ -406,6 +527,9 @@ bool SqlitePreferenceStore::Put(std::string_view key, const MemoryPreferenceStor
 }
 
 bool SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    if (InBatch() && mBatchSpoilt) {
+        return false;
+    }
     sqlite3_stmt* s = mDelete.get();
     sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (!Step(s, "delete " + Quoted(key))) {
@@ -416,6 +540,9 @@ bool SqlitePreferenceStore::DeleteKey(std::string_view key) {
 }
 
 bool SqlitePreferenceStore::DeleteAll() {
+    if (InBatch() && mBatchSpoilt) {
+        return false;
+    }
     if (!Step(mDeleteAll.get(), "delete every key")) {
         return false;
     }
@@ -430,10 +557,85 @@ bool SqlitePreferenceStore::Step(sqlite3_stmt* statement, std::string_view what)
     if (!done) {
         Log::Error("Preference store " + mPath.string() + ": cannot " + std::string(what) + ": " +
                    Describe(mDb.get(), rc));
+        // SQLite may have rolled the transaction back already; nothing more may join it.
+        mBatchSpoilt = InBatch();
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return done;
+}
+
+bool SqlitePreferenceStore::Exec(const char* sql, std::string_view what) {
+    const int rc = sqlite3_exec(mDb.get(), sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Log::Error("Preference store " + mPath.string() + ": cannot " + std::string(what) + ": " +
+                   Describe(mDb.get(), rc));
+        return false;
+    }
+    return true;
+}
+
+bool SqlitePreferenceStore::BeginBatch() {
+    if (mBatchDepth++ > 0) {
+        return mCache.BeginBatch() && !mBatchSpoilt;
+    }
+    mBatchSpoilt = false;
+    mCache.BeginBatch();
+    if (!Exec("BEGIN IMMEDIATE", "begin a batch")) {
+        mBatchSpoilt = true;
+        return false;
+    }
+    return true;
+}
+
+bool SqlitePreferenceStore::CommitBatch() {
+    if (mBatchDepth == 0) {
+        return false;
+    }
+    if (--mBatchDepth > 0) {
+        mCache.CommitBatch();
+        return !mBatchSpoilt;
+    }
+    if (mBatchSpoilt || !Exec("COMMIT", "store a batch")) {
+        EndFailedBatch();
+        return false;
+    }
+    mCache.CommitBatch();
+    return true;
+}
+
+void SqlitePreferenceStore::CancelBatch() {
+    if (mBatchDepth == 0) {
+        return;
+    }
+    if (--mBatchDepth > 0) {
+        mBatchSpoilt = true;
+        mCache.CancelBatch();
+        return;
+    }
+    EndFailedBatch();
+}
+
+void SqlitePreferenceStore::EndFailedBatch() {
+    if (sqlite3_get_autocommit(mDb.get()) == 0) {
+        Exec("ROLLBACK", "roll a batch back");
+    }
+    mCache.CancelBatch();
+    mBatchSpoilt = false;
+}
+
+bool SqlitePreferenceStore::Checkpoint() {
+    if (InBatch()) {
+        return false;
+    }
+    const int rc =
+        sqlite3_wal_checkpoint_v2(mDb.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Log::Error("Preference store " + mPath.string() +
+                   ": cannot fold the WAL into the file: " + Describe(mDb.get(), rc));
+        return false;
+    }
+    return true;
 }
 
 fs::path SqlitePreferenceStore::DefaultFolderFor(const char* xdgDataHome, const char* home) {

@@ -17,25 +17,27 @@ namespace platform {
 // where kind is the PreferenceKind number (1 text, 2 integer, 3 float) and value is TEXT,
 // INTEGER or REAL (a NaN float is stored as NULL).
 //
-// Durability: every Set and delete is one committed transaction before it returns. The file is
-// in WAL mode with synchronous=NORMAL: a commit has been written to the WAL file by then, so it
-// lives in the operating system's cache and survives the process being killed at any moment;
-// only a power cut or kernel crash can lose the last few commits (never the file's integrity),
-// and guarding against that would cost an fsync per write, which FULL does.
+// Durability: every Set and delete outside a batch, and every batch, is one committed
+// transaction before it returns. The file is in WAL mode with synchronous=FULL: a commit has
+// been written to the WAL file and flushed to the disk by then, so it survives the process being
+// killed and a power cut alike. The WAL is folded into the main file only by Checkpoint() (and
+// on close), never inside a write, so that no write of a battle frame pays for it.
 //
-// The connection holds the file's lock exclusively for as long as the store is open, so a second
-// running game cannot write behind this one's back; that is what lets reads come from an
-// in-memory copy, written through on every successful write.
+// The store holds an advisory lock on its file for as long as it is open (and SQLite's own
+// exclusive lock), so a second running game is refused at once instead of writing behind this
+// one's back; that is what lets reads come from an in-memory copy, written through on every
+// successful write. The file is opened without following symbolic links.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     static constexpr const char* FileName = "prefs.sqlite";
 
     // Opens the store at path, creating the file and its folder if needed. A file that is not a
-    // database, fails the integrity check, has another schema or cannot be read is reported with
+    // database, fails the integrity check or has another schema is damaged: it is reported with
     // Log::Error and moved aside to "<path>.damaged-<yyyyMMdd-HHmmss>" (with its WAL), and a new
     // store is made in its place; it is never emptied. Returns none, with the reason logged,
-    // when no store can be had at path: the folder cannot be made or written, the file is
-    // read-only, or another running game holds it.
+    // when no store can be had at path and the file is not damaged: the folder cannot be made
+    // or written, the file may not be read or written by this user, it is a symbolic link,
+    // a read error, or another running game holds it.
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& path);
 
     // Where saves live unless told otherwise: $XDG_DATA_HOME/castle-defence/, or
@@ -62,6 +64,11 @@ public:
     bool DeleteKey(std::string_view key) override;
     bool DeleteAll() override;
 
+    bool BeginBatch() override;
+    bool CommitBatch() override;
+    void CancelBatch() override;
+    bool Checkpoint() override;
+
 private:
     struct DbCloser {
         void operator()(sqlite3* db) const;
@@ -75,13 +82,16 @@ private:
     enum class OpenOutcome { Opened, Damaged, Failed };
     struct Attempt;
 
-    SqlitePreferenceStore(std::filesystem::path path, Db db);
+    SqlitePreferenceStore(std::filesystem::path path, Db db, int lockFd);
     static Attempt TryOpen(const std::filesystem::path& path);
+    static bool Lock(const std::filesystem::path& path, Attempt& attempt);
     static bool MoveAside(const std::filesystem::path& path, std::filesystem::path& movedTo);
     bool Prepare();
     bool LoadCache();
     bool Put(std::string_view key, const MemoryPreferenceStore::Value& value);
     bool Step(sqlite3_stmt* statement, std::string_view what);
+    bool Exec(const char* sql, std::string_view what);
+    void EndFailedBatch();
 
     std::filesystem::path mPath;
     Db mDb;
@@ -89,6 +99,10 @@ private:
     Statement mDelete;
     Statement mDeleteAll;
     MemoryPreferenceStore mCache;
+    // The file's advisory lock; closed after the connection (closing any descriptor of the file
+    // drops the process's POSIX locks on it, SQLite's included).
+    int mLockFd = -1;
+    bool mBatchSpoilt = false;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/render/SpriteLibrary.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,15 @@ bool IsSpriteSide(float v) {
     return v >= 1.0f && v <= static_cast<float>(SpriteLibrary::MaxSide);
 }
 
+// The leading number of an SVG length ("64", "12.5px"), read with "." whatever the process's
+// locale says (pugixml's as_float follows LC_NUMERIC); 0 when there is none.
+float SvgLength(const pugi::xml_attribute& attribute) {
+    std::string_view text = attribute.as_string();
+    float value = 0.0f;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 // An SVG's own width and height, read from its root element.
 std::optional<glm::ivec2> SvgSize(const std::filesystem::path& file) {
     pugi::xml_document doc;
@@ -25,8 +35,8 @@ std::optional<glm::ivec2> SvgSize(const std::filesystem::path& file) {
         return std::nullopt;
     }
     pugi::xml_node svg = doc.child("svg");
-    float w = svg.attribute("width").as_float(0.0f);
-    float h = svg.attribute("height").as_float(0.0f);
+    float w = SvgLength(svg.attribute("width"));
+    float h = SvgLength(svg.attribute("height"));
     if (!(w > 0.0f) || !(h > 0.0f)) {
         auto vb = Settings::ParseFloats(svg.attribute("viewBox").as_string());
         if (vb && vb->size() == 4) {

@@ -86,6 +86,9 @@ bool SceneManager::Load(std::string_view name) {
         Log::Error("Scene " + std::string(name) + ": no <scene> element");
         return false;
     }
+    // A scene change drops frames anyway: the moment to fold the store's log into its file,
+    // which no write of a battle frame does.
+    mEngine.GetPrefs().Checkpoint();
     mEngine.GetObjects().DestroySceneObjects();
     mActiveName = std::string(name);
     for (pugi::xml_node o : scene.children()) {

@@ -198,6 +198,66 @@ TEST_P(PreferenceStoreContract, DeleteAllEmptiesTheStoreAndLeavesItWritable) {
     ExpectAbsent(Store(), "localflag0");
 }
 
+TEST_P(PreferenceStoreContract, CommittedBatchKeepsEveryWriteAndReadsSeeThemInside) {
+    ASSERT_TRUE(Store().SetString("power", "10"));
+    ASSERT_TRUE(Store().SetString("gone", "x"));
+    ASSERT_TRUE(Store().BeginBatch());
+    EXPECT_TRUE(Store().InBatch());
+    EXPECT_TRUE(Store().SetString("power", "11"));
+    EXPECT_TRUE(Store().SetString("powertime", "2024-03-10 12:00:00"));
+    EXPECT_TRUE(Store().DeleteKey("gone"));
+    ASSERT_TRUE(Store().BeginBatch()); // nested: only the outer one stores
+    EXPECT_TRUE(Store().SetInt("inner", 3));
+    EXPECT_TRUE(Store().CommitBatch());
+    EXPECT_TRUE(Store().InBatch());
+    ExpectHolds(Store(), "power", std::string("11"));
+    ExpectAbsent(Store(), "gone");
+    EXPECT_TRUE(Store().CommitBatch());
+    EXPECT_FALSE(Store().InBatch());
+
+    PreferenceStore& again = Reopen();
+    ExpectHolds(again, "power", std::string("11"));
+    ExpectHolds(again, "powertime", std::string("2024-03-10 12:00:00"));
+    ExpectHolds(again, "inner", std::int32_t{3});
+    ExpectAbsent(again, "gone");
+}
+
+TEST_P(PreferenceStoreContract, CancelledBatchPutsEveryValueBack) {
+    struct Case {
+        const char* name;
+        bool cancelInner; // cancel an inner batch and try to commit the outer one
+    };
+    for (const Case& c : {Case{"outer", false}, Case{"inner", true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Store().DeleteAll());
+        ASSERT_TRUE(Store().SetString("power", "10"));
+        ASSERT_TRUE(Store().SetInt("kept", 1));
+        ASSERT_TRUE(Store().BeginBatch());
+        Store().SetString("power", "11");
+        Store().SetString("power", "12");
+        Store().SetInt("fresh", 4);
+        Store().DeleteKey("kept");
+        if (c.cancelInner) {
+            ASSERT_TRUE(Store().BeginBatch());
+            Store().DeleteAll();
+            Store().CancelBatch();
+            EXPECT_FALSE(Store().CommitBatch());
+        } else {
+            Store().CancelBatch();
+        }
+        EXPECT_FALSE(Store().InBatch());
+        for (bool reopen : {false, true}) {
+            PreferenceStore& store = reopen ? Reopen() : Store();
+            ExpectHolds(store, "power", std::string("10"));
+            ExpectHolds(store, "kept", std::int32_t{1});
+            ExpectAbsent(store, "fresh");
+        }
+        // The store is usable afterwards.
+        ASSERT_TRUE(Store().SetString("power", "13"));
+        ExpectHolds(Reopen(), "power", std::string("13"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, PreferenceStoreContract, testing::Values("Memory", "Sqlite"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);

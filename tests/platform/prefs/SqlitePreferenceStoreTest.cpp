@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -283,40 +284,6 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableRowIsReportedAndSkippedNotTheWholeSt
     EXPECT_EQ(store->GetInt("textAsInt"), 3);
 }
 
-TEST_F(SqlitePreferenceStoreTest, ReadOnlyFileIsRefusedNotMovedAside) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes read-only files";
-    }
-    { ASSERT_NE(SqlitePreferenceStore::Open(File()), nullptr); }
-    fs::permissions(File(), fs::perms::owner_read);
-    LogCapture log;
-    EXPECT_EQ(SqlitePreferenceStore::Open(File()), nullptr);
-    EXPECT_TRUE(log.Contains("cannot be opened"));
-    EXPECT_TRUE(DamagedCopies(File()).empty());
-    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
-}
-
-TEST_F(SqlitePreferenceStoreTest, UnreadableFileIsMovedAsideIntact) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads unreadable files";
-    }
-    {
-        auto store = SqlitePreferenceStore::Open(File());
-        ASSERT_NE(store, nullptr);
-        ASSERT_TRUE(store->SetInt("money", 9));
-    }
-    fs::permissions(File(), fs::perms::none);
-    LogCapture log;
-    auto store = SqlitePreferenceStore::Open(File());
-    ASSERT_NE(store, nullptr);
-    EXPECT_TRUE(log.Contains("is damaged"));
-    EXPECT_FALSE(store->HasKey("money"));
-    const std::vector<fs::path> copies = DamagedCopies(File());
-    ASSERT_EQ(copies.size(), 1u);
-    fs::permissions(copies[0], fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(RawQuery(copies[0], "SELECT value FROM prefs WHERE key = 'money'"), "9");
-}
-
 // Runs body in a child process and expects it to exit with 0; the child reports what went wrong
 // on stderr. Keeps process-wide changes (resource limits, signals) away from the test runner.
 void InChild(const std::function<int()>& body) {
@@ -379,13 +346,324 @@ TEST_F(SqlitePreferenceStoreTest, FailedWriteReturnsFalseIsLoggedAndChangesNothi
     });
 }
 
-// What the crash-test writer stores under its index: the three kinds in turn.
+constexpr uid_t NobodyId = 65534;
+
+// Becomes the unprivileged user nobody when running as root (CI does, and root ignores file
+// permissions); an unprivileged runner stays itself. For use in a child process only.
+bool BecomeUnprivileged() {
+    if (geteuid() != 0) {
+        return true;
+    }
+    return setgroups(0, nullptr) == 0 && setgid(NobodyId) == 0 && setuid(NobodyId) == 0 &&
+           geteuid() == NobodyId;
+}
+
+// Gives a path to the user the unprivileged child runs as.
+void GiveToChildUser(const fs::path& path) {
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(path.c_str(), NobodyId, NobodyId), 0) << path;
+    }
+}
+
+struct ForbiddenCase {
+    const char* name;
+    // Makes the store at the path one that the child user may not use; runs as the runner.
+    std::function<void(const fs::path& folder, const fs::path& file)> forbid;
+    const char* reason;
+};
+
+const ForbiddenCase ForbiddenCases[] = {
+    {"UnreadableFile",
+     [](const fs::path& folder, const fs::path& file) {
+         GiveToChildUser(folder);
+         GiveToChildUser(file);
+         fs::permissions(file, fs::perms::none);
+     },
+     "permission denied"},
+    {"ReadOnlyFile",
+     [](const fs::path& folder, const fs::path& file) {
+         GiveToChildUser(folder);
+         GiveToChildUser(file);
+         fs::permissions(file, fs::perms::owner_read);
+     },
+     "permission denied"},
+    {"AnotherUsersFile", [](const fs::path& folder, const fs::path&) { GiveToChildUser(folder); },
+     "permission denied"},
+    {"ReadOnlyFolder",
+     [](const fs::path& folder, const fs::path& file) {
+         GiveToChildUser(file);
+         fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read |
+                                     fs::perms::others_exec);
+     },
+     "cannot be opened"},
+};
+
+class SqliteForbiddenStoreTest : public SqlitePreferenceStoreTest,
+                                 public testing::WithParamInterface<ForbiddenCase> {};
+
+// A sound store that this user may not use is left exactly where it is: moving it aside would
+// start the player on a new profile and hide the real one.
+TEST_P(SqliteForbiddenStoreTest, IsRefusedWithTheReasonAndLeftAlone) {
+    const fs::path folder = mTemp.Path() / "saves";
+    const fs::path path = folder / "prefs.sqlite";
+    {
+        auto store = SqlitePreferenceStore::Open(path);
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->SetInt("money", 9));
+    }
+    if (geteuid() == 0) {
+        fs::permissions(mTemp.Path(), fs::perms::owner_all | fs::perms::others_exec);
+    }
+    const std::string before = ReadBytes(path);
+    GetParam().forbid(folder, path);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string reason = GetParam().reason;
+    InChild([&] {
+        if (!BecomeUnprivileged()) {
+            return Fail("cannot become nobody");
+        }
+        LogCapture log;
+        if (SqlitePreferenceStore::Open(path) != nullptr) {
+            return Fail("a store it may not use was opened");
+        }
+        if (!log.Contains(reason) || log.Contains("damaged")) {
+            return Fail("refusal not reported with its reason, or reported as damage");
+        }
+        return 0;
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(DamagedCopies(path).empty());
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(RawQuery(path, "SELECT value FROM prefs WHERE key = 'money'"), "9");
+}
+
+INSTANTIATE_TEST_SUITE_P(Permissions, SqliteForbiddenStoreTest, testing::ValuesIn(ForbiddenCases),
+                         [](const testing::TestParamInfo<ForbiddenCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(SqlitePreferenceStoreTest, SymbolicLinksAreRefusedAndTheirTargetsLeftAlone) {
+    struct Case {
+        const char* name;
+        const char* link;  // made a link, in the store's folder
+        bool targetExists; // an empty file as the link's target
+        bool storeExists;  // a real store at the path first
+    };
+    const Case cases[] = {
+        {"FileLinkedToAnEmptyFile", "prefs.sqlite", true, false},
+        {"FileLinkedToNothing", "prefs.sqlite", false, false},
+        {"WalLinkedToAFile", "prefs.sqlite-wal", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = mTemp.Path() / c.name;
+        fs::create_directories(folder);
+        const fs::path target = mTemp.Path() / (std::string(c.name) + "-target");
+        if (c.targetExists) {
+            WriteBytes(target, "");
+        }
+        if (c.storeExists) {
+            ASSERT_NE(SqlitePreferenceStore::Open(folder / "prefs.sqlite"), nullptr);
+        }
+        fs::create_symlink(target, folder / c.link);
+        LogCapture log;
+        EXPECT_EQ(SqlitePreferenceStore::Open(folder / "prefs.sqlite"), nullptr);
+        EXPECT_TRUE(log.Contains("symbolic link"));
+        EXPECT_EQ(fs::exists(target), c.targetExists);
+        if (c.targetExists) {
+            EXPECT_EQ(fs::file_size(target), 0u);
+        }
+        EXPECT_TRUE(fs::is_symlink(folder / c.link));
+        EXPECT_TRUE(DamagedCopies(folder / "prefs.sqlite").empty());
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, TwoGamesStartingTogetherGetTheStoreExactlyOnce) {
+    { ASSERT_NE(SqlitePreferenceStore::Open(File()), nullptr); }
+    const fs::path path = File();
+    constexpr int Trials = 25;
+    for (int trial = 0; trial < Trials; ++trial) {
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        pid_t games[2];
+        for (pid_t& game : games) {
+            game = fork();
+            ASSERT_GE(game, 0);
+            if (game == 0) {
+                close(go[1]);
+                char start = 0;
+                if (read(go[0], &start, 1) != 1) {
+                    _exit(3);
+                }
+                platform::Log::SetConsoleEnabled(false);
+                auto store = SqlitePreferenceStore::Open(path);
+                if (!store) {
+                    _exit(1);
+                }
+                // A game keeps its store far longer than the other waits for it.
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                _exit(0);
+            }
+        }
+        close(go[0]);
+        ASSERT_EQ(write(go[1], "gg", 2), 2);
+        close(go[1]);
+        int opened = 0;
+        for (pid_t game : games) {
+            int status = 0;
+            ASSERT_EQ(waitpid(game, &status, 0), game);
+            ASSERT_TRUE(WIFEXITED(status));
+            ASSERT_NE(WEXITSTATUS(status), 3);
+            opened += WEXITSTATUS(status) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(opened, 1) << "trial " << trial;
+    }
+    EXPECT_TRUE(DamagedCopies(path).empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, RefusedWriteSpoilsItsBatchAndNothingOfItIsStored) {
+    const fs::path path = File();
+    InChild([&] {
+        auto store = SqlitePreferenceStore::Open(path);
+        if (!store || !store->SetString("power", "10") || !store->SetString("powertime", "old")) {
+            return Fail("cannot set up the store");
+        }
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        {
+            LogCapture log;
+            // The oversized value may be refused at once or only when the batch commits.
+            store->BeginBatch();
+            store->SetString("power", "11");
+            const bool big = store->SetString("skin", std::string(1 << 20, 's'));
+            const bool after = store->SetString("powertime", "new");
+            if (!big && after) {
+                return Fail("a write after a refused one was taken");
+            }
+            if (store->CommitBatch()) {
+                return Fail("a refused batch reported success");
+            }
+        }
+        if (store->GetString("power") != "10" || store->GetString("powertime") != "old" ||
+            store->HasKey("skin")) {
+            return Fail("a refused batch changed what reads see");
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        store->BeginBatch();
+        store->SetString("power", "12");
+        store->SetString("powertime", "newer");
+        if (!store->CommitBatch()) {
+            return Fail("store unusable after a refused batch");
+        }
+        store.reset();
+        store = SqlitePreferenceStore::Open(path);
+        if (!store || store->GetString("power") != "12" ||
+            store->GetString("powertime") != "newer" || store->HasKey("skin")) {
+            return Fail("reopened store differs from what was acknowledged");
+        }
+        return 0;
+    });
+}
+
+TEST_F(SqlitePreferenceStoreTest, WritesLeaveTheMainFileAloneUntilACheckpoint) {
+    auto store = SqlitePreferenceStore::Open(File());
+    ASSERT_NE(store, nullptr);
+    const auto mainBefore = fs::file_size(File());
+    const std::string value(4000, 'v');
+    // Three commits of about 500 pages each: past the 1000 pages at which SQLite would fold
+    // the WAL into the file inside a write by itself.
+    for (int batch = 0; batch < 3; ++batch) {
+        ASSERT_TRUE(store->BeginBatch());
+        for (int i = 0; i < 500; ++i) {
+            store->SetString("k" + std::to_string(batch) + "-" + std::to_string(i), value);
+        }
+        ASSERT_TRUE(store->CommitBatch());
+    }
+    EXPECT_EQ(fs::file_size(File()), mainBefore);
+    EXPECT_GT(fs::file_size(File().string() + "-wal"), 1000u * 4096u);
+    EXPECT_TRUE(store->Checkpoint());
+    EXPECT_GT(fs::file_size(File()), 1500u * 4000u);
+}
+
+// Counts the flushes of WAL files to the disk, by patching the sync call of every file that the
+// default VFS opens while it is installed.
+class WalSyncCounter {
+public:
+    WalSyncCounter() {
+        sBase = sqlite3_vfs_find(nullptr);
+        mVfs = *sBase;
+        mVfs.zName = "wal-sync-counter";
+        mVfs.szOsFile = sBase->szOsFile;
+        mVfs.xOpen = &Open;
+        sWalSyncs = 0;
+        sqlite3_vfs_register(&mVfs, 1);
+    }
+    ~WalSyncCounter() { sqlite3_vfs_unregister(&mVfs); }
+    static int Syncs() { return sWalSyncs; }
+
+private:
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                    int* outFlags) {
+        const int rc = sBase->xOpen(sBase, name, file, flags, outFlags);
+        if (rc == SQLITE_OK && file->pMethods && (flags & SQLITE_OPEN_WAL)) {
+            sPatched = *file->pMethods;
+            sRealSync = file->pMethods->xSync;
+            sPatched.xSync = [](sqlite3_file* f, int syncFlags) {
+                ++sWalSyncs;
+                return sRealSync(f, syncFlags);
+            };
+            file->pMethods = &sPatched;
+        }
+        return rc;
+    }
+
+    sqlite3_vfs mVfs{};
+    static inline sqlite3_vfs* sBase = nullptr;
+    static inline sqlite3_io_methods sPatched{};
+    static inline int (*sRealSync)(sqlite3_file*, int) = nullptr;
+    static inline int sWalSyncs = 0;
+};
+
+TEST_F(SqlitePreferenceStoreTest, EveryCommitIsFlushedToTheDiskBeforeItReturns) {
+    WalSyncCounter counter;
+    auto store = SqlitePreferenceStore::Open(File());
+    ASSERT_NE(store, nullptr);
+    const int afterOpen = WalSyncCounter::Syncs();
+    constexpr int Writes = 10;
+    for (int i = 0; i < Writes; ++i) {
+        ASSERT_TRUE(store->SetInt("money", i));
+    }
+    // A power cut after a write returned must not lose it: each commit flushes the WAL.
+    EXPECT_GE(WalSyncCounter::Syncs() - afterOpen, Writes);
+}
+
+// What the crash-test writer stores under its index: the three kinds in turn, and every fourth
+// index a batch of three keys that belong together.
 std::string CrashKey(int round, int i) {
     return "r" + std::to_string(round) + "k" + std::to_string(i);
 }
 
+constexpr const char* BatchParts[] = {"a", "b", "c"};
+
+bool IsBatchIndex(int i) {
+    return i % 4 == 3;
+}
+
 bool WriteCrashValue(SqlitePreferenceStore& store, int round, int i) {
     const std::string key = CrashKey(round, i);
+    if (IsBatchIndex(i)) {
+        store.BeginBatch();
+        for (const char* part : BatchParts) {
+            store.SetInt(key + part, i);
+        }
+        return store.CommitBatch();
+    }
     switch (i % 3) {
     case 0:
         return store.SetString(key, "value " + std::to_string(round) + "/" + std::to_string(i));
@@ -396,8 +674,20 @@ bool WriteCrashValue(SqlitePreferenceStore& store, int round, int i) {
     }
 }
 
+// How many of the batch's keys are kept (all or none is right).
+int BatchPartsKept(const SqlitePreferenceStore& store, int round, int i) {
+    int kept = 0;
+    for (const char* part : BatchParts) {
+        kept += store.GetInt(CrashKey(round, i) + part, -1) == i ? 1 : 0;
+    }
+    return kept;
+}
+
 bool CrashValueKept(const SqlitePreferenceStore& store, int round, int i) {
     const std::string key = CrashKey(round, i);
+    if (IsBatchIndex(i)) {
+        return BatchPartsKept(store, round, i) == 3;
+    }
     switch (i % 3) {
     case 0:
         return store.GetString(key, "<lost>") ==
@@ -484,6 +774,15 @@ TEST_F(SqlitePreferenceStoreTest, AcknowledgedWritesSurviveSigkillAtRandomMoment
                 ++total;
                 if (!CrashValueKept(*store, round, i) && ++lost <= 5) {
                     ADD_FAILURE() << "acknowledged " << CrashKey(round, i) << " was lost";
+                }
+            }
+            // The batch the kill may have cut: stored whole or not at all.
+            const int next = acknowledged[static_cast<size_t>(round)] + 1;
+            for (int i = next; i < next + 4; ++i) {
+                if (IsBatchIndex(i)) {
+                    const int kept = BatchPartsKept(*store, round, i);
+                    EXPECT_TRUE(kept == 0 || kept == 3)
+                        << "batch " << CrashKey(round, i) << " kept " << kept << " of 3";
                 }
             }
         }

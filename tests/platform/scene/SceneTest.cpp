@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,8 +8,10 @@
 
 #include "TestComponents.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
+#include "prefs/TempFolder.h"
 
 using namespace platform;
 
@@ -180,6 +184,24 @@ TEST_F(Fixture, TemplateAwakeRunsAfterTheWholeTreeIsBuilt) {
     GameObject* p = engine.Instantiate("T");
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->GetComponent<Seeker>()->sawChild);
+}
+
+// Writes only append to the store's log; a scene change, where a pause costs no battle frame,
+// folds it into the file.
+TEST(SceneChange, FoldsTheStoresLogIntoItsFile) {
+    platform::test::TempFolder temp;
+    const std::filesystem::path file = temp.Path() / "prefs.sqlite";
+    EngineOptions options;
+    options.prefs = SqlitePreferenceStore::Open(file);
+    ASSERT_NE(options.prefs, nullptr);
+    Engine engine(std::move(options));
+    engine.GetResources().AddText("Scenes/Next", "<scene><object name=\"A\"/></scene>");
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(engine.GetPrefs().SetString("key" + std::to_string(i), std::string(1000, 'v')));
+    }
+    const auto before = std::filesystem::file_size(file);
+    ASSERT_TRUE(engine.GetScenes().LoadScene("Next"));
+    EXPECT_GT(std::filesystem::file_size(file), before + 20 * 1000);
 }
 
 TEST(Resources, RefusesPathsOutsideTheRoot) {
