@@ -54,6 +54,14 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
+// The controller's castle side only: no stage set-up, no waves.
+class FieldOnly : public BattleScene {
+public:
+    void Awake() override {}
+    void Start() override {}
+    void Update() override {}
+};
+
 // The kinds of the unit table that are built, by record id.
 constexpr int Kinds[] = {1, 9, 2, 101, 102, 107, 1001, 1002, 1007, 1008};
 
@@ -74,7 +82,7 @@ struct Battle {
         g.MScenesManager = scenes->GetWeak<ScenesManager>();
         auto* npc = global->AddComponent<NPCManager>();
         g.MNPCManager = npc->GetWeak<NPCManager>();
-        engine->CreateObject(std::string(BattleScene::ObjectName))->AddComponent<BattleScene>();
+        engine->CreateObject(std::string(BattleScene::ObjectName))->AddComponent<FieldOnly>();
         DataTableManager* tables = g.MDataTableManager.Get();
         for (int i = 0; i < units; ++i) {
             MonsterStruct ms = *tables->GetMonsterConfig(Kinds[i % std::size(Kinds)]);

@@ -38,7 +38,8 @@ struct WishStruct;
 // Two hooks with nearly the same name mean different things: the engine's OnDestroy runs when
 // the unit's object is removed (its death, the end of the battle, the end of the run), while the
 // game's OnDestory is the unit's death step. The engine hook is final, so that a kind cannot
-// catch the removal by mistake for its death; a removal is not a death.
+// catch the removal by mistake for its death; a removal is not a death (the registry forgets the
+// unit, and nothing is paid or counted).
 class MonsterBase : public platform::Component {
 public:
     // A kind names its clip prefix ("Footman": "FootmanRun", "FootmanAttack"...) and the effect
@@ -102,8 +103,8 @@ public:
     // (TakeHit) and then checks for death (CheckDeath). A hit on a dead unit does nothing.
     virtual void OnDamage(MonsterStruct& monsterConfig, const BuffBase& attackerBuff);
     // The death step: out of the registry, behaviour and boxes removed at the end of the frame,
-    // the "Die" clip and the fade-out, kill events for an enemy unit. Runs once; a kind that
-    // overrides it adds its own part and then calls this one.
+    // the death clip ("Die" or its template's DeathClip) and the fade-out, kill events for an enemy
+    // unit. Runs once; a kind that overrides it adds its own part and then calls this one.
     virtual void OnDestory();
 
     // Animation. The first form plays a clip and clears the completion step (run and idle are
@@ -214,6 +215,8 @@ private:
     std::string mAnimationIdle;
     std::string mAnimationDie;
     std::string mAttackParticlePath;
+    // "Die", or the death of its kind of body that its template names (DeathClip).
+    std::string mDeathClip;
     // The unit's attack effect, built once and shown again at each blow.
     platform::Weak<platform::GameObject> mAttackEffect;
     glm::vec3 mAttackEffectPosition{0.0f};

@@ -4,6 +4,7 @@
 
 #include "battle/AttackEffect.h"
 #include "battle/BattleFixture.h"
+#include "core/EventManager.h"
 #include "platform/Engine.h"
 #include "platform/anim/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -151,28 +152,69 @@ TEST(MonsterBaseDamage, AKilledEnemyPaysItsBountyOnceAndAPlayersUnitNothing) {
     }
 }
 
+TEST(MonsterBaseDamage, ARemovedUnitLeavesTheRegistryWithoutDying) {
+    for (bool immediate : {true, false}) {
+        SCOPED_TRACE(immediate ? "immediate" : "end of frame");
+        battle_test::BattleEngine b;
+        b.panel->UpdateMoney(0.0f, true);
+        MonsterBase* m = b.Spawn(1, false);
+        int id = m->GetMonsterConfig().npcID;
+        int kills = 0;
+        auto subscription = EventManager::Subscribe("AchieveEvent:AchieveKillMonsterCount");
+        subscription->Handler([&](const EventArgs&) { ++kills; });
+        if (immediate) {
+            b.fx.engine.DestroyImmediate(&m->GetGameObject());
+        } else {
+            b.fx.engine.Destroy(&m->GetGameObject());
+            b.Frames(1);
+        }
+        subscription->Unsubscribe();
+        EXPECT_TRUE(b.registry->CheckAlive(id, false));
+        EXPECT_TRUE(b.registry->GetEnemyDictionary().empty());
+        EXPECT_EQ(b.panel->money, 0.0f);
+        EXPECT_EQ(kills, 0);
+    }
+}
+
 TEST(MonsterBaseDamage, DyingRemovesTheBodyAndFadesTheObjectOut) {
-    BattleEngine b;
-    MonsterBase* m = b.Spawn(1, false);
-    platform::GameObject* object = &m->GetGameObject();
-    platform::Weak<platform::GameObject> weak = object->GetWeak();
-    MonsterStruct killer = Attacker(150, 1);
-    m->OnDamage(killer, Buff());
-    b.Frames(1);
-    ASSERT_TRUE(weak.IsAlive());
-    EXPECT_EQ(object->GetComponent<MonsterBase>(), nullptr);
-    EXPECT_EQ(object->GetComponent<platform::Rigidbody>(), nullptr);
-    EXPECT_TRUE(object->GetComponentsInChildren<platform::BoxCollider>(true).empty());
-    EXPECT_FALSE(object->FindChild("Shadow")->IsActiveSelf());
-    EXPECT_FALSE(object->FindChild("BeAttackParticlePosition")->IsActiveSelf());
-    auto* animator = object->GetComponent<platform::SpriteAnimator>();
-    EXPECT_TRUE(animator->IsPlaying("Die"));
-    float y = object->GetTransform().GetPosition().y;
-    b.Frames(30);
-    EXPECT_GT(object->GetTransform().GetPosition().y, y);
-    EXPECT_LT(object->GetComponent<platform::SpriteRenderer>()->GetColor().a, 1.0f);
-    b.Frames(100);
-    EXPECT_FALSE(weak.IsAlive());
+    struct Case {
+        const char* deathClip; // the template's DeathClip, or none
+        const char* played;
+    };
+    const Case cases[] = {{nullptr, "Die"}, {"OrcDie", "OrcDie"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.played);
+        BattleEngine b;
+        if (c.deathClip) {
+            std::string xml = battle_test::UnitTemplate("Footman");
+            xml.insert(xml.find("<Rigidbody/>"),
+                       std::string("<DeathClip clip=\"") + c.deathClip + "\"/>");
+            b.fx.AddTemplate("Monster/Footman", xml);
+            b.fx.engine.GetClips().LoadText(
+                R"(<clips><clip name="OrcDie" fps="8" wrap="once"><frame sprite="s"/><frame sprite="s"/></clip></clips>)",
+                "death");
+        }
+        MonsterBase* m = b.Spawn(1, false);
+        platform::GameObject* object = &m->GetGameObject();
+        platform::Weak<platform::GameObject> weak = object->GetWeak();
+        MonsterStruct killer = Attacker(150, 1);
+        m->OnDamage(killer, Buff());
+        b.Frames(1);
+        ASSERT_TRUE(weak.IsAlive());
+        EXPECT_EQ(object->GetComponent<MonsterBase>(), nullptr);
+        EXPECT_EQ(object->GetComponent<platform::Rigidbody>(), nullptr);
+        EXPECT_TRUE(object->GetComponentsInChildren<platform::BoxCollider>(true).empty());
+        EXPECT_FALSE(object->FindChild("Shadow")->IsActiveSelf());
+        EXPECT_FALSE(object->FindChild("BeAttackParticlePosition")->IsActiveSelf());
+        auto* animator = object->GetComponent<platform::SpriteAnimator>();
+        EXPECT_TRUE(animator->IsPlaying(c.played));
+        float y = object->GetTransform().GetPosition().y;
+        b.Frames(30);
+        EXPECT_GT(object->GetTransform().GetPosition().y, y);
+        EXPECT_LT(object->GetComponent<platform::SpriteRenderer>()->GetColor().a, 1.0f);
+        b.Frames(100);
+        EXPECT_FALSE(weak.IsAlive());
+    }
 }
 
 // The wish bonuses of a player's unit: attack wish level L gives record 1's percent at L of the
