@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/AttackEffect.h"
 #include "battle/BattleScene.h"
 #include "battle/Die.h"
 #include "battle/NPCManager.h"
@@ -16,7 +17,6 @@
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "profile/DataCenter.h"
-#include "skills/NoAnimationDeleteObj.h"
 #include "tables/DataTableManager.h"
 #include "tables/GameDefines.h"
 #include "tables/MathEvaluate.h"
@@ -557,6 +557,12 @@ void MonsterBase::RemoveBodyAtEndOfFrame() {
 
 void MonsterBase::OnDestroy() {
     mCompletionStep = nullptr;
+    // Removed without dying (the scene ends): the registry forgets it, nothing is paid.
+    if (!mIsDead) {
+        if (NPCManager* registry = Registry()) {
+            registry->ObjectDie(mMonsterConfig.npcID, mMonsterConfig.isActor);
+        }
+    }
 }
 
 void MonsterBase::PlayAnimationDelegate(const std::string& animationName) {
@@ -635,15 +641,25 @@ void MonsterBase::ShowAttackEffect(platform::GameObject* parent, bool keepZ, flo
     if (!parent) {
         return;
     }
-    platform::GameObject* fx = GetEngine().Instantiate(mAttackParticlePath);
-    if (!fx) {
-        return;
+    platform::GameObject* fx = mAttackEffect.Get();
+    if (fx) {
+        if (auto* effect = fx->GetComponent<AttackEffect>()) {
+            effect->Replay();
+        }
+    } else {
+        fx = GetEngine().Instantiate(mAttackParticlePath);
+        if (!fx) {
+            return;
+        }
+        // The template's own placement is the effect's offset under what it is attached to.
+        mAttackEffectPosition = fx->GetTransform().GetLocalPosition();
+        mAttackEffectRotation = fx->GetTransform().GetLocalRotation();
+        fx->AddComponent<AttackEffect>();
+        mAttackEffect = fx->GetWeak();
     }
     platform::Transform& t = fx->GetTransform();
-    glm::vec3 p = t.GetLocalPosition();
-    glm::quat r = t.GetLocalRotation();
     fx->SetParent(parent, false);
+    glm::vec3 p = mAttackEffectPosition;
     t.SetLocalPosition(glm::vec3(p.x, p.y, keepZ ? p.z : z));
-    t.SetLocalRotation(r);
-    fx->AddComponent<NoAnimationDeleteObj>();
+    t.SetLocalRotation(mAttackEffectRotation);
 }

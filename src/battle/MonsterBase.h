@@ -9,6 +9,7 @@
 #include "battle/MonsterStatusEnum.h"
 #include "core/AchieveEventPublisher.h"
 #include "platform/object/Component.h"
+#include "platform/object/Transform.h"
 #include "platform/object/Weak.h"
 #include "skills/SkillBaseData.h"
 #include "tables/MonsterConfig.h"
@@ -37,7 +38,8 @@ struct WishStruct;
 // Two hooks with nearly the same name mean different things: the engine's OnDestroy runs when
 // the unit's object is removed (its death, the end of the battle, the end of the run), while the
 // game's OnDestory is the unit's death step. The engine hook is final, so that a kind cannot
-// catch the removal by mistake for its death; a removal is not a death.
+// catch the removal by mistake for its death; a removal is not a death (the registry forgets the
+// unit, and nothing is paid or counted).
 class MonsterBase : public platform::Component {
 public:
     // A kind names its clip prefix ("Footman": "FootmanRun", "FootmanAttack"...) and the effect
@@ -114,7 +116,8 @@ public:
     void PlayAnimationDelegate(const std::string& animationName, AnimationStep method);
     void PlayAnimationDelegate(const std::string& animationName, AnimationStep method,
                                platform::Transform* castle);
-    // The event-frame steps: the attack effect on the unit, its target or the castle.
+    // The event-frame steps: the attack effect on the unit, its target or the castle. Each unit
+    // builds its effect once and shows it again at later blows.
     void PlayAnimationTrigger();
     void PlayAnimationCastleTrigger();
 
@@ -212,6 +215,10 @@ private:
     std::string mAnimationIdle;
     std::string mAnimationDie;
     std::string mAttackParticlePath;
+    // The unit's attack effect, built once and shown again at each blow.
+    platform::Weak<platform::GameObject> mAttackEffect;
+    glm::vec3 mAttackEffectPosition{0.0f};
+    glm::quat mAttackEffectRotation{1.0f, 0.0f, 0.0f, 0.0f};
     platform::Weak<platform::GameObject> mAttackParticlePosition;
     AnimationStep mCompletionStep = nullptr;
     bool mCastleEvent = false;

@@ -78,8 +78,8 @@ bool Engine::IsHeadless() const {
 
 Camera* Engine::GetMainCamera() const {
     Camera* first = nullptr;
-    for (Component* c : mObjects.Components()) {
-        if (auto* cam = dynamic_cast<Camera*>(c); cam && cam->IsActiveAndEnabled()) {
+    for (Camera* cam : mObjects.Cameras()) {
+        if (cam->IsActiveAndEnabled()) {
             if (cam->GetGameObject().CompareTag("MainCamera")) {
                 return cam;
             }

@@ -30,6 +30,7 @@ namespace platform {
 
 class AudioDevice;
 class Camera;
+class UIRoot;
 class ClipLibrary;
 class Physics;
 class SceneManager;
@@ -122,6 +123,10 @@ public:
     template <class T> std::vector<T*> FindComponents() const {
         return mObjects.FindComponents<T>();
     }
+    // Calls f(T&) for each component FindComponents would list, without building the list.
+    template <class T, class F> void ForEachComponent(F&& f) const {
+        mObjects.ForEachComponent<T>(std::forward<F>(f));
+    }
     const std::vector<std::shared_ptr<GameObject>>& Roots() const { return mObjects.Roots(); }
 
     // Facilities.
@@ -146,8 +151,13 @@ public:
     Screen& GetScreen() { return mScreen; }
     const Screen& GetScreen() const { return mScreen; }
     RoutineScheduler& GetRoutines() { return mRoutines; }
-    // The active camera tagged "MainCamera", else the first active camera.
+    // The active camera tagged "MainCamera", else the first active camera. Chosen among the
+    // cameras the registry lists as they are added and destroyed (never by a scan of every
+    // component), with tags, activation and enabling read at each call, so it is never stale.
     Camera* GetMainCamera() const;
+    // Every live camera, and every live interface root, in creation order, active or not.
+    const std::vector<Camera*>& Cameras() const { return mObjects.Cameras(); }
+    const std::vector<UIRoot*>& InterfaceRoots() const { return mObjects.InterfaceRoots(); }
 
     // Writes the next drawn frame to a file (PNG or JPG by extension); false headless.
     bool SaveScreenshot(const std::string& path);

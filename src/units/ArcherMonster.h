@@ -10,8 +10,15 @@ class ArcherMonster : public MonsterBase {
 public:
     static constexpr std::string_view ClassName = "ArcherMonster";
 
+    // Lets the kept arrow go as well.
+    void OnDestory() override;
+
     ArcherMonster() : MonsterBase("Archer", "") {}
 
 protected:
     void AttackLogic() override;
+
+private:
+    // The arrow kept for the next shot.
+    platform::Weak<platform::GameObject> mArrow;
 };

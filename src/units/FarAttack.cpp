@@ -4,10 +4,13 @@
 #include "battle/MonsterBase.h"
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/SpriteRenderer.h"
 
 void FarAttack::EnemyTag(const std::string& enemyTag) {
     mEnemyTag = enemyTag;
     mIsStart = true;
+    mRemoved = false;
+    mTime = 0.0f;
 }
 
 void FarAttack::Update() {
@@ -31,15 +34,51 @@ void FarAttack::OnTriggerEnter(platform::BoxCollider& other) {
 
 void FarAttack::Remove() {
     mRemoved = true;
-    GetEngine().Destroy(&GetGameObject());
+    mIsStart = false;
+    if (mReusable) {
+        Show(false);
+    } else {
+        GetEngine().Destroy(&GetGameObject());
+    }
 }
 
-FarAttack* FarAttack::Launch(MonsterBase& shooter, std::string_view templatePath,
-                             std::string_view shootPoint, bool turn, bool opposite) {
-    platform::Engine& engine = shooter.GetEngine();
-    platform::GameObject* arrow = engine.Instantiate(templatePath);
-    if (!arrow) {
-        return nullptr;
+void FarAttack::Show(bool on) {
+    if (auto* box = GetGameObject().GetComponent<platform::BoxCollider>()) {
+        box->SetEnabled(on);
+    }
+    if (auto* sprite = GetGameObject().GetComponent<platform::SpriteRenderer>()) {
+        sprite->SetAlpha(on ? 1.0f : 0.0f);
+    }
+}
+
+void FarAttack::Release() {
+    mReusable = false;
+    if (!mIsStart) {
+        GetEngine().Destroy(&GetGameObject());
+    }
+}
+
+FarAttack* FarAttack::Launch(MonsterBase& shooter, platform::Weak<platform::GameObject>& kept,
+                             std::string_view templatePath, std::string_view shootPoint, bool turn,
+                             bool opposite) {
+    platform::GameObject* arrow = kept.Get();
+    FarAttack* fa = nullptr;
+    FarAttack* keptArrow = arrow ? arrow->GetComponent<FarAttack>() : nullptr;
+    if (keptArrow && !keptArrow->IsFlying()) {
+        fa = keptArrow;
+        fa->Show(true);
+    } else {
+        bool keep = arrow == nullptr;
+        arrow = shooter.GetEngine().Instantiate(templatePath);
+        if (!arrow) {
+            return nullptr;
+        }
+        BattleLayers::PutOnSide(*arrow, shooter.GetMonsterConfig().isActor);
+        fa = arrow->AddComponent<FarAttack>();
+        if (keep) {
+            fa->mReusable = true;
+            kept = arrow->GetWeak();
+        }
     }
     platform::Transform& t = arrow->GetTransform();
     if (turn) {
@@ -51,8 +90,6 @@ FarAttack* FarAttack::Launch(MonsterBase& shooter, std::string_view templatePath
     } else {
         t.SetPosition(shooter.GetTransform().GetPosition());
     }
-    BattleLayers::PutOnSide(*arrow, shooter.GetMonsterConfig().isActor);
-    auto* fa = arrow->AddComponent<FarAttack>();
     if (opposite) {
         fa->SetOpposite();
     }

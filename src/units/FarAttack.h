@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/object/Component.h"
+#include "platform/object/Weak.h"
 
 class MonsterBase;
 
@@ -23,18 +24,27 @@ public:
     void EnemyTag(const std::string& enemyTag);
     // The arrow flies along its own -x.
     void SetOpposite() { isOpposite = true; }
+    // The shooter is gone: a kept arrow goes now if hidden, else at the end of its flight.
+    void Release();
+    bool IsFlying() const { return mIsStart; }
 
-    // Builds the arrow template at the shooter's child shootPoint (its world position), turned
-    // -180 degrees about y when turn is set, and starts it against the shooter's opponents.
-    static FarAttack* Launch(MonsterBase& shooter, std::string_view templatePath,
-                             std::string_view shootPoint, bool turn, bool opposite);
+    // Looses an arrow at the shooter's child shootPoint (its world position), turned -180 degrees
+    // about y when turn is set, against the shooter's opponents. The shooter keeps its arrow in
+    // kept and the arrow hides at its end instead of going, so the next shot reuses it; a shot
+    // while it still flies builds another that goes at its end.
+    static FarAttack* Launch(MonsterBase& shooter, platform::Weak<platform::GameObject>& kept,
+                             std::string_view templatePath, std::string_view shootPoint, bool turn,
+                             bool opposite);
 
 private:
     void Remove();
+    // A kept arrow between shots: its box off and its picture clear, the object left active.
+    void Show(bool on);
 
     bool mIsStart = false;
     float mTime = 0.0f;
     std::string mEnemyTag;
     bool isOpposite = false;
     bool mRemoved = false;
+    bool mReusable = false;
 };

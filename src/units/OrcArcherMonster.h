@@ -10,8 +10,15 @@ class OrcArcherMonster : public MonsterBase {
 public:
     static constexpr std::string_view ClassName = "OrcArcherMonster";
 
+    // Lets the kept arrow go as well.
+    void OnDestory() override;
+
     OrcArcherMonster() : MonsterBase("OrcArcher", "") {}
 
 protected:
     void AttackLogic() override;
+
+private:
+    // The arrow kept for the next shot.
+    platform::Weak<platform::GameObject> mArrow;
 };

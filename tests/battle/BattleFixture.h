@@ -77,13 +77,13 @@ struct UnitRow {
 };
 
 // A unit template as the shipped ones are built: body box and rigid body on the root, the
-// trigger box child, effect anchors and a shadow.
-inline std::string UnitTemplate(const std::string& prefab) {
+// trigger box child (its centre ahead of the unit, as the shipped ones are generated for their
+// table range), effect anchors and a shadow.
+inline std::string UnitTemplate(const std::string& prefab, float rangeCenter = -0.25f) {
     return "<object name=\"" + prefab + "\"><SpriteRenderer sprite=\"s\"/><SpriteAnimator/>" +
            "<BoxCollider size=\"0.2 0.5 1\" center=\"0 0.25 0\"/><Rigidbody/>" + "<object name=\"" +
-           prefab +
-           "Collider\"><BoxCollider size=\"0.5 0.5 1\" center=\"-0.25 0.25 0\" "
-           "isTrigger=\"true\"/></object>" +
+           prefab + "Collider\"><BoxCollider size=\"0.5 0.5 1\" center=\"" +
+           MathEvaluate::FormatNumber(rangeCenter) + " 0.25 0\" isTrigger=\"true\"/></object>" +
            "<object name=\"AttackParticlePosition\" position=\"-0.2 0.2 0\"/>" +
            "<object name=\"BeAttackParticlePosition\" position=\"0 0.2 0\"/>" +
            "<object name=\"ArcherShoot\" position=\"-0.05 0.15 0\"/>" +

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/AttackEffect.h"
 #include "battle/BattleFixture.h"
+#include "core/EventManager.h"
 #include "platform/Engine.h"
 #include "platform/anim/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -147,6 +149,30 @@ TEST(MonsterBaseDamage, AKilledEnemyPaysItsBountyOnceAndAPlayersUnitNothing) {
         EXPECT_TRUE(b.registry->GiveDamage(id, isActor, killer, Buff(), nullptr));
         EXPECT_FLOAT_EQ(b.panel->money, isActor ? 0.0f : 18.0f);
         EXPECT_EQ(b.panel->payments, isActor ? 1 : 2); // the reset, then the bounty
+    }
+}
+
+TEST(MonsterBaseDamage, ARemovedUnitLeavesTheRegistryWithoutDying) {
+    for (bool immediate : {true, false}) {
+        SCOPED_TRACE(immediate ? "immediate" : "end of frame");
+        battle_test::BattleEngine b;
+        b.panel->UpdateMoney(0.0f, true);
+        MonsterBase* m = b.Spawn(1, false);
+        int id = m->GetMonsterConfig().npcID;
+        int kills = 0;
+        auto subscription = EventManager::Subscribe("AchieveEvent:AchieveKillMonsterCount");
+        subscription->Handler([&](const EventArgs&) { ++kills; });
+        if (immediate) {
+            b.fx.engine.DestroyImmediate(&m->GetGameObject());
+        } else {
+            b.fx.engine.Destroy(&m->GetGameObject());
+            b.Frames(1);
+        }
+        subscription->Unsubscribe();
+        EXPECT_TRUE(b.registry->CheckAlive(id, false));
+        EXPECT_TRUE(b.registry->GetEnemyDictionary().empty());
+        EXPECT_EQ(b.panel->money, 0.0f);
+        EXPECT_EQ(kills, 0);
     }
 }
 
@@ -416,6 +442,43 @@ TEST(MonsterBaseFight, UnitsDyingInsideContactAndAnimationCallbacksLeaveTheBattl
         EXPECT_EQ(opponentObject.IsAlive(), !c.opponentDies);
         EXPECT_FALSE(b.registry->CheckAlive(bystanderId, false));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Each unit builds its attack effect once, shows it at its blow and hides it when its clip ends;
+// the next blow shows the same object again.
+TEST(MonsterBaseEffects, TheAttackEffectIsBuiltOnceAndShownAtEachBlow) {
+    battle_test::BattleEngine b;
+    b.fx.AddTemplate("Skill/BladeParticle", R"(<object name="BladeParticle" position="-0.04 0.01 0">
+        <SpriteRenderer sprite="s"/><SpriteAnimator clip="Blade"/></object>)");
+    b.fx.engine.GetClips().LoadText(
+        R"(<clips><clip name="Blade" fps="12" wrap="once"><frame sprite="s"/><frame sprite="s"/></clip></clips>)",
+        "effect");
+    b.Units(FightRows(1000));
+    MonsterBase* fighter = b.Spawn(1, true, 0.0f);
+    b.Spawn(2, false, -0.3f);
+    platform::GameObject* anchor = fighter->GetGameObject().FindChild("AttackParticlePosition");
+    b.FramesUntil([&] { return anchor->GetChildCount() == 1; });
+    ASSERT_EQ(anchor->GetChildCount(), 1u);
+    platform::Weak<platform::GameObject> effect = anchor->GetChild(0)->GetWeak();
+    auto* shown = effect->GetComponent<AttackEffect>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->IsShowing());
+    glm::vec3 p = effect->GetTransform().GetLocalPosition();
+    EXPECT_FLOAT_EQ(p.x, -0.04f);
+    EXPECT_FLOAT_EQ(p.y, 0.01f);
+    EXPECT_FLOAT_EQ(p.z, -1.0f); // on a player's unit
+    b.FramesUntil([&] { return !shown->IsShowing(); });
+    EXPECT_FALSE(shown->IsShowing());
+    EXPECT_EQ(effect->GetComponent<platform::SpriteRenderer>()->GetColor().a, 0.0f);
+    b.FramesUntil([&] { return shown->IsShowing(); }); // the next blow
+    EXPECT_TRUE(shown->IsShowing());
+    EXPECT_EQ(effect->GetComponent<platform::SpriteRenderer>()->GetColor().a, 1.0f);
+    EXPECT_EQ(anchor->GetChildCount(), 1u);
+    EXPECT_EQ(anchor->GetChild(0), effect.Get());
 }
 
 } // namespace

@@ -62,6 +62,13 @@ TEST(NPCManager, CreatedUnitCarriesItsSideTagsAndTriggerWidth) {
             m->GetGameObject().FindChild("FootmanCollider")->GetComponent<platform::BoxCollider>();
         EXPECT_FLOAT_EQ(range->GetSize().x, 1.75f);
         EXPECT_FLOAT_EQ(range->GetSize().y, 0.5f);
+        // Every box on the side's layer, meeting only the other side: allies never test each other.
+        for (platform::BoxCollider* box :
+             m->GetGameObject().GetComponentsInChildren<platform::BoxCollider>(true)) {
+            EXPECT_EQ(box->GetLayer(), BattleLayers::Side(isActor));
+            EXPECT_EQ(box->GetMask(),
+                      platform::BoxCollider::LayerBit(BattleLayers::Side(!isActor)));
+        }
         const NPCManager::NPCDictionary& mine =
             isActor ? b.registry->GetActorDictionary() : b.registry->GetEnemyDictionary();
         const NPCManager::NPCDictionary& theirs =

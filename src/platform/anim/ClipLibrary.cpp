@@ -72,6 +72,9 @@ bool ClipLibrary::Add(AnimationClip clip, const std::string& source) {
         Log::Warning("Clip " + clip.name + " is defined twice; the first definition is kept");
         return false;
     }
+    for (ClipFrame& frame : clip.frames) {
+        frame.spriteName = InternedName(frame.sprite);
+    }
     std::string name = clip.name;
     mClips.emplace(std::move(name), std::move(clip));
     return true;

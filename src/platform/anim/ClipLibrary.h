@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/object/InternedName.h"
+
 namespace platform {
 
 class Resources;
@@ -14,6 +16,8 @@ enum class WrapMode { Loop, Once };
 struct ClipFrame {
     std::string sprite;
     std::string event; // empty: no event at this frame
+    // The sprite's name interned, set when the library takes the clip.
+    InternedName spriteName{};
 };
 
 struct AnimationClip {

@@ -18,18 +18,18 @@ void SpriteAnimator::Start() {
     }
 }
 
-bool SpriteAnimator::IsPlaying(const std::string& clip) const {
+bool SpriteAnimator::IsPlaying(std::string_view clip) const {
     return IsPlaying() && mClip->name == clip;
 }
 
-bool SpriteAnimator::Play(const std::string& clip) {
+bool SpriteAnimator::Play(std::string_view clip) {
     if (mClip && mPlaying && mClip->name == clip) {
         return true;
     }
     return PlayFromStart(clip);
 }
 
-bool SpriteAnimator::PlayFromStart(const std::string& clip) {
+bool SpriteAnimator::PlayFromStart(std::string_view clip) {
     const AnimationClip* c = GetEngine().GetClips().Find(clip);
     if (!c) {
         return false;
@@ -54,7 +54,7 @@ void SpriteAnimator::ShowFrame(int frame) {
     }
     mFrame = frame;
     if (auto* r = GetGameObject().GetComponent<SpriteRenderer>()) {
-        r->SetSprite(mClip->frames[static_cast<size_t>(frame)].sprite);
+        r->SetSprite(mClip->frames[static_cast<size_t>(frame)].spriteName);
     }
 }
 

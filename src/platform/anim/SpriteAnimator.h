@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/anim/ClipLibrary.h"
 #include "platform/object/Callback.h"
@@ -20,13 +21,13 @@ public:
 
     // Plays a clip from its first frame, unless it is already the clip playing. False (and
     // nothing changes) when the library has no such clip.
-    bool Play(const std::string& clip);
-    bool PlayFromStart(const std::string& clip);
+    bool Play(std::string_view clip);
+    bool PlayFromStart(std::string_view clip);
     void Stop();
     void Pause(bool paused) { mPaused = paused; }
 
     bool IsPlaying() const { return mClip != nullptr && mPlaying; }
-    bool IsPlaying(const std::string& clip) const;
+    bool IsPlaying(std::string_view clip) const;
     const AnimationClip* CurrentClip() const { return mClip; }
     int CurrentFrame() const { return mFrame; }
 

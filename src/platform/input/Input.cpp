@@ -89,16 +89,16 @@ void Input::BeginFrame() {
     }
     // A finger that went down and up between two frames still shows as Began this frame and
     // Ended the next.
-    std::vector<Finger> keep;
+    // In place: a finger held down is a steady frame, which must not allocate.
+    size_t kept = 0;
     for (size_t i = 0; i < mFingers.size(); ++i) {
-        Finger& f = mFingers[i];
         bool reported =
             mTouches[i].phase == TouchPhase::Ended || mTouches[i].phase == TouchPhase::Canceled;
         if (!reported) {
-            keep.push_back(f);
+            mFingers[kept++] = mFingers[i];
         }
     }
-    mFingers = std::move(keep);
+    mFingers.resize(kept);
 
     mKeysDown.clear();
     std::vector<std::pair<std::string, bool>> later;

@@ -65,6 +65,8 @@ public:
     Component* AddComponent(std::string_view typeName);
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    // Calls f(T&) for each live component of type T, without building a list (per-frame walks).
+    template <class T, class F> void ForEachComponent(F&& f) const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
@@ -122,6 +124,18 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
         }
     }
     return out;
+}
+
+template <class T, class F> void GameObject::ForEachComponent(F&& f) const {
+    // By index: f may add components to this object.
+    for (size_t i = 0; i < mComponents.size(); ++i) {
+        Component* c = mComponents[i].get();
+        if (c->IsAlive()) {
+            if (auto* t = dynamic_cast<T*>(c)) {
+                f(*t);
+            }
+        }
+    }
 }
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {

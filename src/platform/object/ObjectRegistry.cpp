@@ -5,6 +5,8 @@
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/HookGuard.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UIRoot.h"
 
 namespace platform {
 
@@ -76,18 +78,17 @@ void ObjectRegistry::RunQuits() {
 
 void ObjectRegistry::RunPendingDestroys() {
     double now = mEngine.GetTime().GameTime();
-    std::vector<Delayed> keep;
-    for (auto& d : mDelayed) {
+    // In place, so that waiting delays cost no allocation per frame.
+    std::erase_if(mDelayed, [&](const Delayed& d) {
         if (!d.object) {
-            continue;
+            return true;
         }
         if (now >= d.atGameTime - 1e-9) {
             Destroy(d.object.Get());
-        } else {
-            keep.push_back(d);
+            return true;
         }
-    }
-    mDelayed = std::move(keep);
+        return false;
+    });
 
     // Destroys requested by OnDestroy hooks run in the same pass.
     while (!mPendingObjects.empty() || !mPendingComponents.empty()) {
@@ -166,6 +167,11 @@ void ObjectRegistry::RegisterComponent(Component& c) {
     c.mSlot = mComponents.size();
     mComponents.push_back(&c);
     ++mLiveComponents;
+    if (auto* camera = dynamic_cast<Camera*>(&c)) {
+        mCameras.push_back(camera);
+    } else if (auto* root = dynamic_cast<UIRoot*>(&c)) {
+        mInterfaceRoots.push_back(root);
+    }
 }
 
 void ObjectRegistry::AwakeComponent(Component& c) {
@@ -222,6 +228,11 @@ void ObjectRegistry::Destroy(Component* component) {
 
 void ObjectRegistry::Unregister(Component& c) {
     mEngine.GetRoutines().StopOwnedBy(c);
+    if (auto* camera = dynamic_cast<Camera*>(&c)) {
+        std::erase(mCameras, camera);
+    } else if (auto* root = dynamic_cast<UIRoot*>(&c)) {
+        std::erase(mInterfaceRoots, root);
+    }
     if (c.mSlot < mComponents.size() && mComponents[c.mSlot] == &c) {
         mComponents[c.mSlot] = nullptr;
         mCompactNeeded = true;

@@ -12,6 +12,9 @@
 
 namespace platform {
 
+class Camera;
+class UIRoot;
+
 class Engine;
 
 // The object world of one engine: the root objects (of the loaded scenes and the persistent
@@ -52,7 +55,14 @@ public:
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     template <class T> T* FindComponent() const;
     template <class T> std::vector<T*> FindComponents() const;
+    // Calls f(T&) for each component FindComponents would list, in creation order, without
+    // building the list (per-frame walks); components created meanwhile are not visited.
+    template <class T, class F> void ForEachComponent(F&& f) const;
     const std::vector<std::shared_ptr<GameObject>>& Roots() const { return mRoots; }
+    // Every live camera and interface root, in creation order, active or not: listed as they
+    // are registered and unregistered, so per-frame look-ups never scan the components.
+    const std::vector<Camera*>& Cameras() const { return mCameras; }
+    const std::vector<UIRoot*>& InterfaceRoots() const { return mInterfaceRoots; }
     // Creation order; null where one was removed this frame.
     const std::vector<Component*>& Components() const { return mComponents; }
     size_t ComponentCount() const { return mLiveComponents; }
@@ -89,6 +99,8 @@ private:
     Engine& mEngine;
     std::vector<std::shared_ptr<GameObject>> mRoots;
     std::vector<Component*> mComponents; // creation order; null where one was removed
+    std::vector<Camera*> mCameras;
+    std::vector<UIRoot*> mInterfaceRoots;
     size_t mLiveComponents = 0;
     bool mCompactNeeded = false;
     std::vector<Weak<GameObject>> mPendingObjects;
@@ -113,6 +125,18 @@ template <class T> T* ObjectRegistry::FindComponent() const {
         }
     }
     return nullptr;
+}
+
+template <class T, class F> void ObjectRegistry::ForEachComponent(F&& f) const {
+    size_t count = mComponents.size();
+    for (size_t i = 0; i < count && i < mComponents.size(); ++i) {
+        Component* c = mComponents[i];
+        if (c && c->IsAlive() && c->GetGameObject().IsActiveInHierarchy()) {
+            if (auto* t = dynamic_cast<T*>(c)) {
+                f(*t);
+            }
+        }
+    }
 }
 
 template <class T> std::vector<T*> ObjectRegistry::FindComponents() const {

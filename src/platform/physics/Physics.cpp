@@ -528,6 +528,9 @@ void Physics::Impl::SortPairs() {
 
 void Physics::Impl::Match() {
     // Both lists are in slot order: one merge tells new, going-on and ended contacts apart.
+    // assign() grows to the exact size, which is one allocation per step while the contacts
+    // keep rising; the pairs' own (doubling) capacity grows seldom.
+    entered.reserve(pairs.capacity());
     entered.assign(pairs.size(), 0);
     enteredList.clear();
     ended.clear();

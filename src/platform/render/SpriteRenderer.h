@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
 #include "platform/object/Component.h"
+#include "platform/object/InternedName.h"
 
 namespace platform {
 
@@ -15,8 +17,11 @@ class SpriteRenderer : public Component {
 public:
     void Configure(const Settings& settings) override;
 
-    const std::string& GetSprite() const { return mSprite; }
-    void SetSprite(std::string name) { mSprite = std::move(name); }
+    // The sprite's name, held interned: setting the name it already has, or an interned one,
+    // never copies text.
+    const std::string& GetSprite() const { return mSprite.Str(); }
+    void SetSprite(std::string_view name);
+    void SetSprite(const InternedName& name) { mSprite = name; }
     glm::vec4 GetColor() const { return mColor; }
     void SetColor(const glm::vec4& c) { mColor = c; }
     void SetAlpha(float a) { mColor.a = a; }
@@ -32,7 +37,7 @@ public:
     void SetAdditive(bool a) { mAdditive = a; }
 
 private:
-    std::string mSprite;
+    InternedName mSprite;
     glm::vec4 mColor{1.0f};
     glm::vec2 mSpriteScale{1.0f};
     glm::vec2 mTextureOffset{0.0f};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -37,6 +38,8 @@ public:
     float GetAge() const { return mAge; }
     float GetRiseDistance() const { return mRise; }
     void SetRiseDistance(float px) { mRise = px; }
+    float GetFadeFraction() const { return mFadeFraction; }
+    void SetFadeFraction(float fraction) { mFadeFraction = std::clamp(fraction, 0.0f, 1.0f); }
     void SetWorldOffset(const glm::vec3& offset) { mWorldOffset = offset; }
     void SetPixelOffset(const glm::vec2& offset) { mPixelOffset = offset; }
     void SetRealTime(bool realTime) { mRealTime = realTime; }

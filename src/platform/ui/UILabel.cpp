@@ -80,20 +80,51 @@ const TextMeasurer& UILabel::GetMeasurer() const {
 const UITextLayout& UILabel::GetLayout() const {
     glm::vec2 box = UIWidget::GetSize();
     float wrap = mMaxWidth > 0.0f ? mMaxWidth : box.x;
-    CacheKey key{mText, GetColor(), mFontSize, wrap,          mLineSpacing,
-                 box.x, mAlignment, mMarkup,   &GetMeasurer()};
-    if (!mCacheValid || !(key == mCacheKey)) {
-        UITextLayout::Options options;
-        options.fontSize = mFontSize;
-        options.wrapWidth = wrap;
-        options.lineSpacing = mLineSpacing;
-        options.blockWidth = box.x;
-        options.alignment = mAlignment;
-        options.markup = mMarkup;
-        mCache = UITextLayout::Build(mText, GetColor(), options, *key.measurer);
-        mCacheKey = std::move(key);
-        mCacheValid = true;
+    glm::vec4 color = GetColor();
+    glm::vec3 rgb(color);
+    const TextMeasurer* measurer = &GetMeasurer();
+    const CacheKey& k = mCacheKey;
+    bool sameLines = mCacheValid && k.text == mText && k.rgb == rgb && k.fontSize == mFontSize &&
+                     k.wrap == wrap && k.spacing == mLineSpacing && k.block == box.x &&
+                     k.alignment == mAlignment && k.markup == mMarkup && k.measurer == measurer;
+    if (sameLines && color.a == mCacheAlpha) {
+        return mCache;
     }
+    // Fading by scaling the alphas is exact only where no two run colours can become equal;
+    // a faint, invisible or broken alpha lays the text out with the colour as it is.
+    bool fadable = std::isfinite(color.a) && color.a >= MinFadableAlpha;
+    if (sameLines && fadable && mFadable) {
+        mCache.FadeFrom(mOpaque, color.a);
+        mCacheAlpha = color.a;
+        return mCache;
+    }
+    UITextLayout::Options options;
+    options.fontSize = mFontSize;
+    options.wrapWidth = wrap;
+    options.lineSpacing = mLineSpacing;
+    options.blockWidth = box.x;
+    options.alignment = mAlignment;
+    options.markup = mMarkup;
+    if (fadable) {
+        mOpaque = UITextLayout::Build(mText, glm::vec4(rgb, 1.0f), options, *measurer);
+        mCache = mOpaque;
+        mCache.FadeFrom(mOpaque, color.a);
+    } else {
+        mOpaque = UITextLayout();
+        mCache = UITextLayout::Build(mText, color, options, *measurer);
+    }
+    mFadable = fadable;
+    mCacheKey.text = mText;
+    mCacheKey.rgb = rgb;
+    mCacheKey.fontSize = mFontSize;
+    mCacheKey.wrap = wrap;
+    mCacheKey.spacing = mLineSpacing;
+    mCacheKey.block = box.x;
+    mCacheKey.alignment = mAlignment;
+    mCacheKey.markup = mMarkup;
+    mCacheKey.measurer = measurer;
+    mCacheAlpha = color.a;
+    mCacheValid = true;
     return mCache;
 }
 

@@ -57,6 +57,8 @@ public:
     void SetMeasurer(const TextMeasurer* measurer) { mMeasurer = measurer; }
 
 private:
+    static constexpr float MinFadableAlpha = 1e-6f;
+
     std::string mText;
     float mFontSize = 20.0f;
     UITextAlignment mAlignment = UITextAlignment::Left;
@@ -65,17 +67,21 @@ private:
     bool mMarkup = true;
     const TextMeasurer* mMeasurer = nullptr; // not owned; outlives the label
 
+    // What the printed lines depend on. The alpha is left out: a fade (a floating text's)
+    // only recolours the lines, from the layout built at alpha 1.
     struct CacheKey {
         std::string text;
-        glm::vec4 color;
-        float fontSize, wrap, spacing, block;
-        UITextAlignment alignment;
-        bool markup;
-        const TextMeasurer* measurer;
-        bool operator==(const CacheKey&) const = default;
+        glm::vec3 rgb{0.0f};
+        float fontSize = 0.0f, wrap = 0.0f, spacing = 0.0f, block = 0.0f;
+        UITextAlignment alignment = UITextAlignment::Left;
+        bool markup = true;
+        const TextMeasurer* measurer = nullptr;
     };
     mutable CacheKey mCacheKey{};
+    mutable UITextLayout mOpaque; // built at alpha 1, when mFadable
     mutable UITextLayout mCache;
+    mutable float mCacheAlpha = 1.0f;
+    mutable bool mFadable = false;
     mutable bool mCacheValid = false;
 };
 

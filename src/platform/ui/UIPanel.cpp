@@ -20,11 +20,11 @@ void UIPanel::SetAlpha(float alpha) {
 float UIPanel::AlphaAbove(const GameObject& object) {
     float alpha = 1.0f;
     for (const GameObject* o = &object; o; o = o->GetParent()) {
-        for (const UIPanel* p : o->GetComponents<UIPanel>()) {
-            if (p->IsEnabled()) {
-                alpha *= p->mAlpha;
+        o->ForEachComponent<UIPanel>([&](const UIPanel& p) {
+            if (p.IsEnabled()) {
+                alpha *= p.mAlpha;
             }
-        }
+        });
     }
     return alpha;
 }
@@ -32,11 +32,11 @@ float UIPanel::AlphaAbove(const GameObject& object) {
 int UIPanel::DepthAbove(const GameObject& object) {
     int depth = 0;
     for (const GameObject* o = &object; o; o = o->GetParent()) {
-        for (const UIPanel* p : o->GetComponents<UIPanel>()) {
-            if (p->IsEnabled()) {
-                depth += p->mDepth;
+        o->ForEachComponent<UIPanel>([&](const UIPanel& p) {
+            if (p.IsEnabled()) {
+                depth += p.mDepth;
             }
-        }
+        });
     }
     return depth;
 }

@@ -27,8 +27,8 @@ float SafeHeight(const Screen& screen) {
 }
 
 int SiblingDepth(const GameObject& object) {
-    for (const UIWidget* w : object.GetComponents<UIWidget>()) {
-        if (w->IsEnabled()) {
+    for (const auto& c : object.GetAllComponents()) {
+        if (auto* w = dynamic_cast<const UIWidget*>(c.get()); w && w->IsAlive() && w->IsEnabled()) {
             return w->GetDepth();
         }
     }
@@ -98,8 +98,8 @@ void UIRoot::PlaceAtUi(GameObject& object, const glm::vec2& ui) const {
 // ---- finding roots and cameras
 
 UIRoot* UIRoot::Find(Engine& engine) {
-    for (UIRoot* r : engine.FindComponents<UIRoot>()) {
-        if (r->IsEnabled()) {
+    for (UIRoot* r : engine.InterfaceRoots()) {
+        if (r->IsActiveAndEnabled()) {
             return r;
         }
     }
@@ -115,8 +115,8 @@ Camera* UIRoot::FindWorldCamera(Engine& engine) {
     if (main && !main->GetGameObject().GetComponentInParent<UIRoot>()) {
         return main;
     }
-    for (Camera* c : engine.FindComponents<Camera>()) {
-        if (c->IsEnabled() && !c->GetGameObject().GetComponentInParent<UIRoot>()) {
+    for (Camera* c : engine.Cameras()) {
+        if (c->IsActiveAndEnabled() && !c->GetGameObject().GetComponentInParent<UIRoot>()) {
             return c;
         }
     }
@@ -126,88 +126,113 @@ Camera* UIRoot::FindWorldCamera(Engine& engine) {
 // ---- tree walks
 
 void UIRoot::Walk(const GameObject& object, int panelDepth, float panelAlpha,
-                  std::vector<Entry>& out) const {
-    for (const UIPanel* p : object.GetComponents<UIPanel>()) {
-        if (p->IsEnabled()) {
-            panelDepth += p->GetDepth();
-            panelAlpha *= p->GetAlpha();
+                  std::vector<Entry>& out, std::vector<Sibling>& siblings) const {
+    object.ForEachComponent<UIPanel>([&](const UIPanel& p) {
+        if (p.IsEnabled()) {
+            panelDepth += p.GetDepth();
+            panelAlpha *= p.GetAlpha();
         }
-    }
-    std::vector<UIWidget*> widgets;
-    for (UIWidget* w : object.GetComponents<UIWidget>()) {
-        if (w->IsEnabled()) {
-            widgets.push_back(w);
-        }
-    }
-    std::stable_sort(widgets.begin(), widgets.end(), [](const UIWidget* a, const UIWidget* b) {
-        return a->GetDepth() < b->GetDepth();
     });
-    for (UIWidget* w : widgets) {
-        out.push_back({w, panelDepth, panelAlpha});
+    size_t firstWidget = out.size();
+    object.ForEachComponent<UIWidget>([&](UIWidget& w) {
+        if (w.IsEnabled()) {
+            out.push_back({&w, panelDepth, panelAlpha, out.size()});
+        }
+    });
+    // Sorts made stable by the position in the list: std::stable_sort takes a buffer from
+    // the heap, and this runs every frame.
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(firstWidget), out.end(),
+              [](const Entry& a, const Entry& b) {
+                  int da = a.widget->GetDepth();
+                  int db = b.widget->GetDepth();
+                  return da < db || (da == db && a.sequence < b.sequence);
+              });
+    for (size_t i = firstWidget; i < out.size(); ++i) {
+        out[i].sequence = i;
     }
 
-    std::vector<std::pair<int, const GameObject*>> children;
+    // This object's children take the end of the shared list while they are walked.
+    size_t firstChild = siblings.size();
     for (const auto& child : object.GetChildren()) {
         // A nested root lays out and draws its own tree.
         if (child->IsAlive() && child->IsActiveSelf() && !child->GetComponent<UIRoot>()) {
-            children.emplace_back(SiblingDepth(*child), child.get());
+            siblings.push_back({SiblingDepth(*child), child.get(), siblings.size()});
         }
     }
-    std::stable_sort(children.begin(), children.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, child] : children) {
-        Walk(*child, panelDepth, panelAlpha, out);
+    size_t endChild = siblings.size();
+    std::sort(siblings.begin() + static_cast<std::ptrdiff_t>(firstChild), siblings.end(),
+              [](const Sibling& a, const Sibling& b) {
+                  return a.depth < b.depth || (a.depth == b.depth && a.sequence < b.sequence);
+              });
+    for (size_t i = firstChild; i < endChild; ++i) {
+        Walk(*siblings[i].object, panelDepth, panelAlpha, out, siblings);
     }
+    siblings.resize(firstChild);
 }
 
-std::vector<UIRoot::Entry> UIRoot::DrawOrder() const {
-    std::vector<Entry> out;
+void UIRoot::DrawOrder(std::vector<Entry>& out) const {
+    out.clear();
     const GameObject& self = GetGameObject();
     if (!IsAlive() || !self.IsActiveInHierarchy()) {
-        return out;
+        return;
     }
+    std::vector<Sibling> siblings = std::move(mSiblings);
+    siblings.clear();
     const GameObject* parent = self.GetParent();
     Walk(self, parent ? UIPanel::DepthAbove(*parent) : 0,
-         parent ? UIPanel::AlphaAbove(*parent) : 1.0f, out);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Entry& a, const Entry& b) { return a.panelDepth < b.panelDepth; });
-    return out;
+         parent ? UIPanel::AlphaAbove(*parent) : 1.0f, out, siblings);
+    mSiblings = std::move(siblings);
+    std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
+        return a.panelDepth < b.panelDepth ||
+               (a.panelDepth == b.panelDepth && a.sequence < b.sequence);
+    });
 }
 
 void UIRoot::Layout() {
     if (!GetGameObject().IsActiveInHierarchy()) {
         return;
     }
-    std::vector<std::shared_ptr<GameObject>> stack{GetGameObject().shared_from_this()};
+    // Taken out while in use, so a layout started from inside this one has its own.
+    std::vector<GameObject*> stack = std::move(mLayoutStack);
+    stack.clear();
+    stack.push_back(&GetGameObject());
     while (!stack.empty()) {
-        std::shared_ptr<GameObject> o = std::move(stack.back());
+        GameObject* o = stack.back();
         stack.pop_back();
         if (!o->IsAlive() || !o->IsActiveSelf()) {
             continue;
         }
-        for (UIAnchor* a : o->GetComponents<UIAnchor>()) {
-            if (a->IsEnabled()) {
-                a->Apply();
+        o->ForEachComponent<UIAnchor>([](UIAnchor& a) {
+            if (a.IsEnabled()) {
+                a.Apply();
             }
-        }
-        for (UIFloatingText* f : o->GetComponents<UIFloatingText>()) {
-            if (f->IsEnabled()) {
-                f->Place();
+        });
+        o->ForEachComponent<UIFloatingText>([](UIFloatingText& f) {
+            if (f.IsEnabled()) {
+                f.Place();
             }
-        }
+        });
         const auto& children = o->GetChildren();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            stack.push_back(*it);
+            stack.push_back(it->get());
         }
     }
+    mLayoutStack = std::move(stack);
 }
 
 std::vector<UIDrawItem> UIRoot::CollectDrawItems() {
-    Layout();
     std::vector<UIDrawItem> items;
+    CollectDrawItems(items);
+    return items;
+}
+
+void UIRoot::CollectDrawItems(std::vector<UIDrawItem>& items) {
+    Layout();
+    std::vector<Entry> order = std::move(mDrawOrder);
+    DrawOrder(order);
     const Screen& screen = GetEngine().GetScreen();
     float ppu = PixelsPerUnit(screen);
-    for (const Entry& e : DrawOrder()) {
+    for (const Entry& e : order) {
         UIWidget* w = e.widget;
         glm::vec4 color = w->GetColor();
         color.a *= e.panelAlpha;
@@ -233,18 +258,24 @@ std::vector<UIDrawItem> UIRoot::CollectDrawItems() {
         item.scale = glm::vec2(glm::length(ax), glm::length(ay)) * ppu;
         items.push_back(item);
     }
-    return items;
+    mDrawOrder = std::move(order);
 }
 
 std::vector<UIDrawItem> UIRoot::CollectAll(Engine& engine) {
     std::vector<UIDrawItem> all;
-    for (UIRoot* r : engine.FindComponents<UIRoot>()) {
-        if (r->IsEnabled()) {
-            auto items = r->CollectDrawItems();
-            all.insert(all.end(), items.begin(), items.end());
+    CollectAll(engine, all);
+    return all;
+}
+
+void UIRoot::CollectAll(Engine& engine, std::vector<UIDrawItem>& out) {
+    out.clear();
+    // By index: a root made while collecting waits for the next frame.
+    const auto& roots = engine.InterfaceRoots();
+    for (size_t i = 0, n = roots.size(); i < n && i < roots.size(); ++i) {
+        if (roots[i]->IsActiveAndEnabled()) {
+            roots[i]->CollectDrawItems(out);
         }
     }
-    return all;
 }
 
 // ---- hit-testing
@@ -295,30 +326,34 @@ UIInteractive* UIRoot::HitWorldButton(const glm::vec2& screenPx) const {
     glm::vec3 world = camera->ScreenToWorld(screenPx, engine.GetScreen());
     UIInteractive* best = nullptr;
     float bestZ = 0.0f;
-    for (UIButton* b : engine.FindComponents<UIButton>()) {
-        if (!b->AcceptsTouches() || b->GetGameObject().GetComponentInParent<UIRoot>()) {
-            continue;
+    engine.ForEachComponent<UIButton>([&](UIButton& b) {
+        if (!b.AcceptsTouches() || b.GetGameObject().GetComponentInParent<UIRoot>()) {
+            return;
         }
-        auto* box = b->GetComponent<BoxCollider>();
+        auto* box = b.GetComponent<BoxCollider>();
         if (!box || !box->IsEnabled()) {
-            continue;
+            return;
         }
         glm::vec3 min, max;
         box->GetWorldBounds(min, max);
         if (world.x < min.x || world.x > max.x || world.y < min.y || world.y > max.y) {
-            continue;
+            return;
         }
         float z = 0.5f * (min.z + max.z); // nearer the camera wins
         if (!best || z < bestZ) {
-            best = b;
+            best = &b;
             bestZ = z;
         }
-    }
+    });
     return best;
 }
 
 UIWidget* UIRoot::HitTest(const glm::vec2& screenPx) const {
-    return HitWidget(screenPx, DrawOrder());
+    std::vector<Entry> order = std::move(mHitOrder);
+    DrawOrder(order);
+    UIWidget* hit = HitWidget(screenPx, order);
+    mHitOrder = std::move(order);
+    return hit;
 }
 
 bool UIRoot::IsOverInterface(const glm::vec2& screenPx) const {
@@ -342,12 +377,15 @@ bool UIRoot::IsFingerOnInterface(int fingerId) const {
 void UIRoot::Update() {
     std::erase_if(mPresses, [](const Press& p) { return p.ended; });
     const auto& touches = GetEngine().GetInput().Touches();
-    std::optional<std::vector<Entry>> order;
+    // Built at most once per pass, into storage kept between frames.
+    std::vector<Entry> order = std::move(mUpdateOrder);
+    bool orderBuilt = false;
     auto drawOrder = [&]() -> const std::vector<Entry>& {
-        if (!order) {
-            order = DrawOrder();
+        if (!orderBuilt) {
+            DrawOrder(order);
+            orderBuilt = true;
         }
-        return *order;
+        return order;
     };
     auto findPress = [&](int finger) -> Press* {
         for (Press& p : mPresses) {
@@ -428,7 +466,8 @@ void UIRoot::Update() {
     }
 
     // What each target should show now.
-    std::vector<std::pair<Weak<UIInteractive>, bool>> wanted; // target, pressed
+    auto wanted = std::move(mWanted); // target, pressed
+    wanted.clear();
     auto want = [&](UIInteractive* target, bool pressed) {
         for (auto& [w, p] : wanted) {
             if (w.Get() == target) {
@@ -466,6 +505,10 @@ void UIRoot::Update() {
             mShown.push_back(w);
         }
     }
+
+    wanted.clear();
+    mWanted = std::move(wanted);
+    mUpdateOrder = std::move(order);
 
     // Clicks last: their events may close panels or start new presses of their own.
     for (const auto& c : clicks) {

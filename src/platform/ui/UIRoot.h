@@ -88,8 +88,12 @@ public:
     // enabled, final alpha above 0; sorted by the sum of panel depths, then in tree order with
     // siblings by depth, parents before children.
     std::vector<UIDrawItem> CollectDrawItems();
-    // The same for every active root, in the roots' creation order.
+    // Appends them to `items`, for a renderer that keeps its list between frames.
+    void CollectDrawItems(std::vector<UIDrawItem>& items);
+    // The same for every active root, in the roots' creation order; the second form replaces
+    // the contents of `out`.
     static std::vector<UIDrawItem> CollectAll(Engine& engine);
+    static void CollectAll(Engine& engine, std::vector<UIDrawItem>& out);
     // The first active root, or none.
     static UIRoot* Find(Engine& engine);
     // The camera that shows the world: the main camera unless it belongs to an interface root,
@@ -123,11 +127,17 @@ private:
         UIWidget* widget;
         int panelDepth;
         float panelAlpha;
+        size_t sequence; // tree order, which breaks ties in the sorts
     };
-    // Every enabled widget under active objects, in draw order.
-    std::vector<Entry> DrawOrder() const;
-    void Walk(const GameObject& object, int panelDepth, float panelAlpha,
-              std::vector<Entry>& out) const;
+    struct Sibling {
+        int depth;
+        const GameObject* object;
+        size_t sequence;
+    };
+    // Every enabled widget under active objects, in draw order, into `out`.
+    void DrawOrder(std::vector<Entry>& out) const;
+    void Walk(const GameObject& object, int panelDepth, float panelAlpha, std::vector<Entry>& out,
+              std::vector<Sibling>& siblings) const;
     UIWidget* HitWidget(const glm::vec2& screenPx, const std::vector<Entry>& order) const;
     UIInteractive* HitWorldButton(const glm::vec2& screenPx) const;
     UIInteractive* TargetOf(UIWidget* widget) const;
@@ -138,6 +148,14 @@ private:
     std::vector<Press> mPresses;
     std::vector<Weak<UIInteractive>> mShown; // targets told they are hovered or pressed
     std::optional<glm::vec2> mHoverPoint;
+    // Storage for the passes, kept so that a steady frame allocates nothing. A pass takes its
+    // vector out while it runs, so one started inside another never shares it.
+    std::vector<Entry> mUpdateOrder;
+    std::vector<Entry> mDrawOrder;
+    mutable std::vector<Entry> mHitOrder;
+    mutable std::vector<Sibling> mSiblings;
+    std::vector<GameObject*> mLayoutStack;
+    std::vector<std::pair<Weak<UIInteractive>, bool>> mWanted;
 };
 
 } // namespace platform

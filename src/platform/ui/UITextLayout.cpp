@@ -239,6 +239,16 @@ std::string UITextLayout::StripMarkup(std::string_view text) {
     return out;
 }
 
+void UITextLayout::FadeFrom(const UITextLayout& opaque, float alpha) {
+    for (size_t i = 0; i < mLines.size() && i < opaque.mLines.size(); ++i) {
+        auto& runs = mLines[i].runs;
+        const auto& from = opaque.mLines[i].runs;
+        for (size_t k = 0; k < runs.size() && k < from.size(); ++k) {
+            runs[k].color.a = from[k].color.a * alpha;
+        }
+    }
+}
+
 UITextLayout UITextLayout::Build(std::string_view text, const glm::vec4& baseColor,
                                  const Options& options, const TextMeasurer& measurer) {
     UITextLayout layout;

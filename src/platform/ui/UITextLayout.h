@@ -67,6 +67,11 @@ public:
     // The printed block: widest line by number of lines times the line height plus spacing.
     glm::vec2 Size() const { return mSize; }
 
+    // Fading without laying out again: every run takes the alpha of the same run in `opaque`
+    // times alpha. `opaque` is this layout as built for the colour at alpha 1; for an alpha
+    // above 0 the result is what Build gives for the colour at that alpha.
+    void FadeFrom(const UITextLayout& opaque, float alpha);
+
     // UTF-8 helpers: decoding one character (malformed bytes count as one character each).
     static uint32_t DecodeUtf8(std::string_view s, size_t& index);
 

@@ -115,9 +115,12 @@ void SceneDrawer::DrawWorld(Engine& engine, SpriteBatch& batch, SoftwareCanvas* 
     view.eye = camera->GetTransform().GetPosition();
 
     // Objects under an interface root are the interface's, not the world's.
-    std::vector<const GameObject*> uiRoots;
-    for (UIRoot* root : engine.FindComponents<UIRoot>()) {
-        uiRoots.push_back(&root->GetGameObject());
+    std::vector<const GameObject*>& uiRoots = mUiRoots;
+    uiRoots.clear();
+    for (UIRoot* root : engine.InterfaceRoots()) {
+        if (root->GetGameObject().IsActiveInHierarchy()) {
+            uiRoots.push_back(&root->GetGameObject());
+        }
     }
     auto inWorld = [&](const Component& c) {
         for (const GameObject* p = &c.GetGameObject(); p && !uiRoots.empty(); p = p->GetParent()) {
@@ -128,31 +131,39 @@ void SceneDrawer::DrawWorld(Engine& engine, SpriteBatch& batch, SoftwareCanvas* 
         return true;
     };
 
+    // One walk over the components; the kind keeps sprites, then texts, then glows apart
+    // where depth and order tie.
     mItems.clear();
     size_t sequence = 0;
     auto depth = [](const Component& c) { return c.GetTransform().GetPosition().z; };
-    for (SpriteRenderer* r : engine.FindComponents<SpriteRenderer>()) {
-        if (!r->GetSprite().empty() && r->GetColor().a > 0.0f && inWorld(*r)) {
-            mItems.push_back({WorldItem::Sprite, r, depth(*r), r->GetOrder(), sequence++});
+    engine.ForEachComponent<Component>([&](Component& c) {
+        if (auto* r = dynamic_cast<SpriteRenderer*>(&c)) {
+            if (!r->GetSprite().empty() && r->GetColor().a > 0.0f && inWorld(*r)) {
+                mItems.push_back({WorldItem::Sprite, r, depth(*r), r->GetOrder(), sequence++});
+            }
+        } else if (auto* t = dynamic_cast<TextMesh*>(&c)) {
+            if (!t->GetText().empty() && t->GetColor().a > 0.0f && inWorld(*t)) {
+                mItems.push_back({WorldItem::Text, t, depth(*t), t->GetOrder(), sequence++});
+            }
+        } else if (auto* l = dynamic_cast<Light*>(&c)) {
+            // A glow brightens what lies at its depth, so it comes after the sprites there.
+            if (l->GetGlowRadius() > 0.0f && inWorld(*l)) {
+                mItems.push_back({WorldItem::Glow, l, depth(*l), INT_MAX, sequence++});
+            }
         }
-    }
-    for (TextMesh* t : engine.FindComponents<TextMesh>()) {
-        if (!t->GetText().empty() && t->GetColor().a > 0.0f && inWorld(*t)) {
-            mItems.push_back({WorldItem::Text, t, depth(*t), t->GetOrder(), sequence++});
-        }
-    }
-    // A glow brightens what lies at its depth, so it comes after the sprites there.
-    for (Light* l : engine.FindComponents<Light>()) {
-        if (l->GetGlowRadius() > 0.0f && inWorld(*l)) {
-            mItems.push_back({WorldItem::Glow, l, depth(*l), INT_MAX, sequence++});
-        }
-    }
+    });
     std::sort(mItems.begin(), mItems.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.z != b.z) {
             return a.z > b.z;
         }
         if (a.order != b.order) {
             return a.order < b.order;
+        }
+        auto rank = [](WorldItem::Kind k) {
+            return k == WorldItem::Sprite ? 0 : k == WorldItem::Text ? 1 : 2;
+        };
+        if (a.kind != b.kind) {
+            return rank(a.kind) < rank(b.kind);
         }
         return a.sequence < b.sequence;
     });
@@ -260,23 +271,25 @@ void SceneDrawer::DrawTextMesh(SpriteBatch& batch, SoftwareCanvas* canvas, const
     if (!(size > 0.0f)) {
         return;
     }
-    std::vector<std::string> lines;
+    std::vector<std::string_view>& lines = mLines; // into the mesh's text
+    lines.clear();
     std::string_view text = mesh.GetText();
     for (size_t at = 0; at <= text.size();) {
         size_t end = text.find('\n', at);
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        std::string line(text.substr(at, end - at));
+        std::string_view line = text.substr(at, end - at);
         if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+            line.remove_suffix(1);
         }
-        lines.push_back(std::move(line));
+        lines.push_back(line);
         at = end + 1;
     }
     float blockWidth = 0.0f;
-    std::vector<float> widths;
-    for (const std::string& line : lines) {
+    std::vector<float>& widths = mWidths;
+    widths.clear();
+    for (std::string_view line : lines) {
         widths.push_back(mText->MeasureWidth(line, size));
         blockWidth = std::max(blockWidth, widths.back());
     }
@@ -303,7 +316,8 @@ void SceneDrawer::DrawTextMesh(SpriteBatch& batch, SoftwareCanvas* canvas, const
 }
 
 void SceneDrawer::DrawInterface(Engine& engine, SpriteBatch& batch) {
-    for (const UIDrawItem& item : UIRoot::CollectAll(engine)) {
+    UIRoot::CollectAll(engine, mUiItems);
+    for (const UIDrawItem& item : mUiItems) {
         if (dynamic_cast<UISprite*>(item.widget)) {
             DrawSprite(engine, batch, item);
         } else if (dynamic_cast<UITexture*>(item.widget)) {

@@ -3,13 +3,17 @@
 #include <array>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "platform/ui/UIRoot.h"
+
 namespace platform {
 
 class Engine;
+class GameObject;
 class SdlText;
 class SoftwareCanvas;
 class SpriteBatch;
@@ -18,7 +22,6 @@ class Component;
 class Light;
 class SpriteRenderer;
 class TextMesh;
-struct UIDrawItem;
 
 // Draws one frame: the world through the main camera (every active sprite renderer, text mesh
 // and light outside the interface, furthest z first, then by order, then by creation; a light
@@ -67,7 +70,12 @@ private:
 
     SpriteTextures& mTextures;
     SdlText* mText;
+    // Kept from frame to frame for their memory.
     std::vector<WorldItem> mItems;
+    std::vector<const GameObject*> mUiRoots;
+    std::vector<UIDrawItem> mUiItems;
+    std::vector<std::string_view> mLines; // of the text mesh being drawn
+    std::vector<float> mWidths;
     std::set<std::string> mReported;
     size_t mWorldDrawn = 0;
 };

@@ -216,8 +216,10 @@ float SdlBackend::BeginFrame(Engine& engine) {
     }
     mInput->Tick(engine.GetInput());
     std::optional<glm::vec2> hover = mInput->HoverPoint();
-    for (UIRoot* root : engine.FindComponents<UIRoot>()) {
-        root->SetHoverPoint(hover);
+    for (UIRoot* root : engine.InterfaceRoots()) {
+        if (root->GetGameObject().IsActiveInHierarchy()) {
+            root->SetHoverPoint(hover);
+        }
     }
     if (mSizeDirty) {
         mSinceResize += real;

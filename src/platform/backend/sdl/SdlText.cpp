@@ -79,10 +79,10 @@ TTF_Font* SdlText::FontAt(int font, int pixelSize) const {
     return raw;
 }
 
-std::vector<SdlText::Segment> SdlText::Split(std::string_view utf8) const {
-    std::vector<Segment> out;
+size_t SdlText::Split(std::string_view utf8) const {
+    size_t count = 0;
     if (mFiles.empty()) {
-        return out;
+        return count;
     }
     TTF_Font* latin = FontAt(0, ReferenceSize);
     TTF_Font* cjk = mFiles.size() > 1 ? FontAt(1, ReferenceSize) : nullptr;
@@ -93,23 +93,34 @@ std::vector<SdlText::Segment> SdlText::Split(std::string_view utf8) const {
         if (cjk && !TTF_GlyphIsProvided32(latin, cp) && TTF_GlyphIsProvided32(cjk, cp)) {
             font = 1;
         }
-        if (out.empty() || out.back().font != font) {
-            out.push_back({font, {}});
+        if (count == 0 || mSegments[count - 1].font != font) {
+            if (count == mSegments.size()) {
+                mSegments.emplace_back();
+            }
+            mSegments[count].font = font;
+            mSegments[count].text.clear();
+            ++count;
         }
-        AppendUtf8(out.back().text, cp);
+        AppendUtf8(mSegments[count - 1].text, cp);
     }
-    return out;
+    return count;
+}
+
+float SdlText::SegmentWidth(const Segment& s) const {
+    int w = 0;
+    int h = 0;
+    if (TTF_Font* f = FontAt(s.font, ReferenceSize);
+        f && TTF_SizeUTF8(f, s.text.c_str(), &w, &h) == 0) {
+        return static_cast<float>(w);
+    }
+    return 0.0f;
 }
 
 float SdlText::MeasureWidth(std::string_view utf8, float fontSize) const {
     float width = 0.0f;
-    for (const Segment& s : Split(utf8)) {
-        int w = 0;
-        int h = 0;
-        if (TTF_Font* f = FontAt(s.font, ReferenceSize);
-            f && TTF_SizeUTF8(f, s.text.c_str(), &w, &h) == 0) {
-            width += static_cast<float>(w);
-        }
+    size_t count = Split(utf8);
+    for (size_t k = 0; k < count; ++k) {
+        width += SegmentWidth(mSegments[k]);
     }
     return width * fontSize / ReferenceSize;
 }
@@ -130,8 +141,8 @@ float SdlText::Ascent(float fontSize) const {
 }
 
 SdlText::Cached* SdlText::Render(int font, int pixelSize, const std::string& text) {
-    auto key = std::make_tuple(font, pixelSize, text);
-    if (auto it = mRuns.find(key); it != mRuns.end()) {
+    if (auto it = mRuns.find(std::tuple<int, int, std::string_view>(font, pixelSize, text));
+        it != mRuns.end()) {
         it->second.lastUsed = mFrame;
         return &it->second;
     }
@@ -153,7 +164,7 @@ SdlText::Cached* SdlText::Render(int font, int pixelSize, const std::string& tex
     if (mKeepPixels) {
         c.pixels.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     }
-    return &mRuns.emplace(std::move(key), std::move(c)).first->second;
+    return &mRuns.emplace(std::make_tuple(font, pixelSize, text), std::move(c)).first->second;
 }
 
 void SdlText::DrawRun(SpriteBatch& batch, std::string_view utf8, float fontSize, float pixelSize,
@@ -166,8 +177,10 @@ void SdlText::DrawRun(SpriteBatch& batch, std::string_view utf8, float fontSize,
     // Design pixels per rasterised pixel.
     float perPixel = fontSize / static_cast<float>(px);
     float advance = 0.0f;
-    for (const Segment& s : Split(utf8)) {
-        float width = MeasureWidth(s.text, fontSize);
+    size_t count = Split(utf8);
+    for (size_t k = 0; k < count; ++k) {
+        const Segment& s = mSegments[k];
+        float width = SegmentWidth(s) * fontSize / ReferenceSize;
         TTF_Font* f = FontAt(s.font, px);
         Cached* c = f ? Render(s.font, px, s.text) : nullptr;
         if (c) {

@@ -71,14 +71,20 @@ private:
         uint64_t lastUsed = 0;
     };
 
-    std::vector<Segment> Split(std::string_view utf8) const;
+    // Splits into mSegments by font and answers how many there are. The segments' strings are
+    // reused from call to call, so that measuring and drawing every frame allocates nothing;
+    // what the segments hold lasts until the next Split.
+    size_t Split(std::string_view utf8) const;
+    float SegmentWidth(const Segment& segment) const; // at ReferenceSize
     TTF_Font* FontAt(int font, int pixelSize) const;
     Cached* Render(int font, int pixelSize, const std::string& text);
 
     SDL_Renderer* mRenderer;
     std::vector<std::filesystem::path> mFiles;             // the fonts that opened: Latin first
     mutable std::map<std::pair<int, int>, TtfFont> mFonts; // (font, pixel size)
-    std::map<std::tuple<int, int, std::string>, Cached> mRuns;
+    // Found by (font, pixel size, text view) without making a key string.
+    std::map<std::tuple<int, int, std::string>, Cached, std::less<>> mRuns;
+    mutable std::vector<Segment> mSegments;
     uint64_t mFrame = 0;
     bool mKeepPixels = false;
 };

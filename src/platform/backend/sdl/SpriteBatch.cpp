@@ -42,25 +42,35 @@ void SpriteBatch::Prepare(SDL_Texture* texture, SDL_Color mod, SDL_BlendMode ble
     if (now.mod.a != mod.a) {
         SDL_SetTextureAlphaMod(texture, mod.a);
     }
-    bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255 &&
-                 blend == SDL_BLENDMODE_BLEND;
-    if (plain) {
-        if (it != mChanged.end()) {
-            mChanged.erase(it);
-        }
-    } else {
-        mChanged[texture] = {mod, blend};
+    // A remembered texture keeps its entry (a plain state counts as no entry), so that tinting
+    // the same textures frame after frame allocates no map nodes.
+    if (it != mChanged.end()) {
+        it->second = {mod, blend};
+    } else if (!IsPlain({mod, blend})) {
+        mChanged.emplace(texture, TextureState{mod, blend});
     }
+}
+
+bool SpriteBatch::IsPlain(const TextureState& s) {
+    return s.mod.r == 255 && s.mod.g == 255 && s.mod.b == 255 && s.mod.a == 255 &&
+           s.blend == SDL_BLENDMODE_BLEND;
 }
 
 void SpriteBatch::EndFrame() {
     Flush();
-    for (const auto& [texture, state] : mChanged) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+    // Only textures tinted this frame are not plain, and those are alive; a plain entry may
+    // name a texture freed since and is never passed to SDL.
+    for (auto& [texture, state] : mChanged) {
+        if (!IsPlain(state)) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            state = {{255, 255, 255, 255}, SDL_BLENDMODE_BLEND};
+        }
     }
-    mChanged.clear();
+    if (mChanged.size() > MaxRemembered) {
+        mChanged.clear(); // text textures come and go: forget the dead ones now and then
+    }
 }
 
 void SpriteBatch::Use(SDL_Texture* texture, SDL_BlendMode blend) {

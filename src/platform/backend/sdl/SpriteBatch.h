@@ -55,10 +55,12 @@ private:
         SDL_Color mod;
         SDL_BlendMode blend;
     };
+    static bool IsPlain(const TextureState& state);
+    static constexpr size_t MaxRemembered = 1024;
 
     SDL_Renderer* mRenderer;
     bool mCopyQuads;
-    std::unordered_map<SDL_Texture*, TextureState> mChanged; // textures not white and blended
+    std::unordered_map<SDL_Texture*, TextureState> mChanged; // textures tinted lately
     SDL_Texture* mTexture = nullptr;
     SDL_BlendMode mBlend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> mVertices;
