@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     std::string window;
     bool fullscreen = false;
     int fps = 60;
+    std::string vsync = "on";
     std::optional<platform::DateTime> clock;
     app.add_flag("--headless", headless, "Run without a window or sound");
     app.add_option("--script", scriptFile, "Play a scenario script (see README)")
@@ -97,6 +98,9 @@ int main(int argc, char** argv) {
     app.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 switches)");
     app.add_option("--fps", fps, "Frames per second at most")
         ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    app.add_option("--vsync", vsync, "Wait for the display's refresh")
+        ->check(CLI::IsMember({"on", "off"}))
         ->capture_default_str();
     app.add_option_function<std::string>(
            "--clock", [&clock](const std::string& s) { clock = platform::DateTime::Parse(s); },
@@ -155,6 +159,7 @@ int main(int argc, char** argv) {
         options.windowSize = windowSize;
         options.fullscreen = fullscreen;
         options.fpsCap = fps;
+        options.vsync = vsync == "on";
         options.atlasFolders = AtlasFolders();
         std::string error;
         backend = platform::SdlBackend::Create(options, error);

@@ -29,6 +29,7 @@ if(COMMAND cd_scenario)
         "--headless|extra"
         "--fps|0"
         "--fps|fast"
+        "--vsync|maybe"
         "--stage|128"
         "--seed|many"
         "--language|de"

@@ -16,8 +16,10 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UIAnchor.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UITexture.h"
 #include "prefs/TempFolder.h"
 
 using namespace platform;
@@ -34,7 +36,8 @@ struct Fixture {
     MemoryPreferenceStore* prefs = nullptr;
 
     explicit Fixture(std::optional<glm::ivec2> window = glm::ivec2(640, 360),
-                     std::vector<std::pair<std::string, int>> stored = {}) {
+                     std::vector<std::pair<std::string, int>> stored = {}, bool vsync = false,
+                     int fpsCap = 0) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
@@ -52,6 +55,14 @@ struct Fixture {
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">)"
             << R"(<rect width="48" height="48" fill="#202020"/>)"
             << R"(<rect x="4" y="4" width="40" height="40" fill="#e0e0e0"/></svg>)";
+        // A backdrop in 16:9, red on the left and blue on the right.
+        std::ofstream(dir.Path() / "Sprites" / "split.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="18">)"
+            << R"(<rect width="16" height="18" fill="#ff0000"/>)"
+            << R"(<rect x="16" width="16" height="18" fill="#0000ff"/></svg>)";
+        std::ofstream(dir.Path() / "Sprites" / "mid.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="18">)"
+            << R"(<rect width="32" height="18" fill="#808080"/></svg>)";
         std::ofstream(dir.Path() / "Sprites" / "T.sprites.xml")
             << R"(<sprites><sprite name="Block" file="block.svg" ppu="32"/>)"
             << R"(<sprite name="Halves" file="halves.svg" ppu="32"/>)"
@@ -60,8 +71,8 @@ struct Fixture {
         SdlBackendOptions options;
         options.windowSize = window;
         options.renderDriver = "software";
-        options.vsync = false;
-        options.fpsCap = 0;
+        options.vsync = vsync;
+        options.fpsCap = fpsCap;
         std::string error;
         auto b = SdlBackend::Create(options, error);
         if (!b) {
@@ -113,10 +124,10 @@ struct Fixture {
     }
 };
 
-void ExpectNear(glm::ivec3 got, glm::ivec3 want, const char* what) {
-    EXPECT_LE(glm::abs(got - want).x, 40) << what;
-    EXPECT_LE(glm::abs(got - want).y, 40) << what;
-    EXPECT_LE(glm::abs(got - want).z, 40) << what;
+void ExpectNear(glm::ivec3 got, glm::ivec3 want, const char* what, int tolerance = 40) {
+    EXPECT_LE(glm::abs(got - want).x, tolerance) << what;
+    EXPECT_LE(glm::abs(got - want).y, tolerance) << what;
+    EXPECT_LE(glm::abs(got - want).z, tolerance) << what;
 }
 
 SDL_Event WindowEvent(Uint8 which) {
@@ -343,5 +354,142 @@ TEST(SdlBackend, SlicedPanelsMeetWithoutSeamsAtAnyScale) {
         }
         ExpectNear(f.Pixel(png, static_cast<int>(std::ceil(r.min.x)), cy), {32, 32, 32},
                    "the rim at the left edge");
+    }
+}
+
+TEST(SdlBackend, VsyncAndTheFrameCapAreAsAsked) {
+    struct Case {
+        bool vsync;
+        int fps;
+    };
+    for (const Case& c : std::vector<Case>{{true, 60}, {false, 144}, {false, 0}}) {
+        Fixture f(glm::ivec2(640, 360), {}, c.vsync, c.fps);
+        ASSERT_TRUE(f.engine);
+        EXPECT_EQ(f.backend->VsyncOn(), c.vsync) << "vsync " << c.vsync;
+        EXPECT_EQ(f.backend->FrameCap(), c.fps);
+    }
+}
+
+// A backdrop that covers the screen is made anew at each window size: it fills the frame, and
+// its edge between red and blue stays a clean pixel edge instead of a blur of the old size.
+TEST(SdlBackend, ScreenBackdropFillsTheFrameSharplyAfterEachResize) {
+    Fixture f;
+    ASSERT_TRUE(f.engine);
+    f.AddCamera();
+    GameObject* root = f.engine->CreateObject("UIRoot");
+    root->AddComponent<UIRoot>();
+    GameObject* backdrop = f.engine->CreateObject("Backdrop", root);
+    auto* anchor = backdrop->AddComponent<UIAnchor>();
+    anchor->SetRelativeSize({1.0f, 1.0f});
+    anchor->SetKeepAspect(true);
+    auto* texture = backdrop->AddComponent<UITexture>();
+    texture->SetTexturePath("Sprites/split");
+    texture->SetSize({1280.0f, 720.0f});
+
+    struct Case {
+        glm::ivec2 size;
+        // In 16:9 the middle falls on a pixel edge: the pixels beside it are pure.
+        bool edgeOnPixel;
+    };
+    const glm::ivec3 red{255, 0, 0};
+    const glm::ivec3 blue{0, 0, 255};
+    for (const Case& c : std::vector<Case>{
+             {{640, 360}, true}, {{960, 540}, true}, {{1000, 400}, false}, {{500, 500}, false}}) {
+        SDL_SetWindowSize(f.backend->Window(), c.size.x, c.size.y);
+        for (int i = 0; i < 100 && f.engine->GetScreen().width != c.size.x; ++i) {
+            f.engine->RunFrame();
+        }
+        ASSERT_EQ(f.engine->GetScreen().width, c.size.x);
+        ASSERT_EQ(f.engine->GetScreen().height, c.size.y);
+        f.engine->RunFrame();
+        std::string png = (f.dir.Path() / "shot.png").string();
+        ASSERT_TRUE(f.engine->SaveScreenshot(png));
+        const int w = c.size.x;
+        const int h = c.size.y;
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        ExpectNear(f.Pixel(png, 0, 0), red, "top left corner");
+        ExpectNear(f.Pixel(png, 0, h - 1), red, "bottom left corner");
+        ExpectNear(f.Pixel(png, w - 1, 0), blue, "top right corner");
+        ExpectNear(f.Pixel(png, w - 1, h - 1), blue, "bottom right corner");
+        ExpectNear(f.Pixel(png, w / 2 - 3, h / 2), red, "left of the middle");
+        ExpectNear(f.Pixel(png, w / 2 + 3, h / 2), blue, "right of the middle");
+        if (c.edgeOnPixel) {
+            ExpectNear(f.Pixel(png, w / 2 - 1, h / 2), red, "the last red pixel", 8);
+            ExpectNear(f.Pixel(png, w / 2, h / 2), blue, "the first blue pixel", 8);
+        }
+    }
+    // Half transparent, it lets the grey ground through.
+    texture->SetAlpha(0.5f);
+    f.engine->RunFrame();
+    std::string png = (f.dir.Path() / "half.png").string();
+    ASSERT_TRUE(f.engine->SaveScreenshot(png));
+    ExpectNear(f.Pixel(png, 10, 10), {191, 64, 64}, "half red over grey");
+    // Lit, a soft light of a quarter of itself is added over it.
+    texture->SetAlpha(1.0f);
+    texture->SetTexturePath("Sprites/mid");
+    texture->SetShader("lit");
+    f.engine->RunFrame();
+    ASSERT_TRUE(f.engine->SaveScreenshot(png));
+    ExpectNear(f.Pixel(png, 10, 10), {160, 160, 160}, "lit grey", 4);
+}
+
+// A sliced sprite stretched over the whole screen (a panel's veil) is drawn from one picture
+// made at each window size: its rim lies along the screen's edges and its middle is whole.
+TEST(SdlBackend, ScreenSpriteKeepsItsRimAtTheEdgesAfterEachResize) {
+    Fixture f;
+    ASSERT_TRUE(f.engine);
+    f.AddCamera();
+    GameObject* root = f.engine->CreateObject("UIRoot");
+    root->AddComponent<UIRoot>();
+    GameObject* veil = f.engine->CreateObject("Veil", root);
+    veil->AddComponent<UIAnchor>()->SetRelativeSize({1.0f, 1.0f});
+    auto* sprite = veil->AddComponent<UISprite>();
+    sprite->SetSpriteName("Frame");
+    sprite->SetType(UISpriteType::Sliced);
+    sprite->SetSize({1280.0f, 720.0f});
+    const glm::ivec3 rim{32, 32, 32};
+    const glm::ivec3 middle{224, 224, 224};
+    for (glm::ivec2 size : {glm::ivec2(640, 360), glm::ivec2(960, 540), glm::ivec2(700, 500)}) {
+        SDL_SetWindowSize(f.backend->Window(), size.x, size.y);
+        for (int i = 0; i < 100 && f.engine->GetScreen().width != size.x; ++i) {
+            f.engine->RunFrame();
+        }
+        ASSERT_EQ(f.engine->GetScreen().width, size.x);
+        f.engine->RunFrame();
+        std::string png = (f.dir.Path() / "shot.png").string();
+        ASSERT_TRUE(f.engine->SaveScreenshot(png));
+        const int w = size.x;
+        const int h = size.y;
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        // The rim is 4 image pixels, drawn at the screen's pixels per design pixel.
+        ExpectNear(f.Pixel(png, 0, h / 2), rim, "left rim");
+        ExpectNear(f.Pixel(png, w - 1, h / 2), rim, "right rim");
+        ExpectNear(f.Pixel(png, w / 2, 0), rim, "top rim");
+        ExpectNear(f.Pixel(png, w / 2, h - 1), rim, "bottom rim");
+        ExpectNear(f.Pixel(png, w / 2, h / 2), middle, "middle");
+        ExpectNear(f.Pixel(png, 8, 8), middle, "inside the corner slice");
+        ExpectNear(f.Pixel(png, w - 9, h - 9), middle, "inside the far corner slice");
+    }
+    // Half transparent, it lets the grey ground through.
+    sprite->SetAlpha(0.5f);
+    f.engine->RunFrame();
+    std::string png = (f.dir.Path() / "half.png").string();
+    ASSERT_TRUE(f.engine->SaveScreenshot(png));
+    ExpectNear(f.Pixel(png, 350, 250), {176, 176, 176}, "half light over grey");
+}
+
+TEST(SdlBackend, OpenGlDrawnByTheProcessorIsKnownByItsRendererName) {
+    struct Case {
+        const char* name;
+        bool software;
+    };
+    for (const Case& c : std::vector<Case>{{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                                           {"softpipe", true},
+                                           {"Mesa X11 Software Rasterizer", true},
+                                           {"Google SwiftShader", true},
+                                           {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                                           {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+                                           {"", false}}) {
+        EXPECT_EQ(SdlBackend::IsSoftwareRasterizer(c.name), c.software) << c.name;
     }
 }

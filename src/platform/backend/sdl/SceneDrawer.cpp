@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/backend/sdl/QuadGeometry.h"
+#include "platform/backend/sdl/ScreenArt.h"
 #include "platform/backend/sdl/SdlText.h"
 #include "platform/backend/sdl/SoftwareCanvas.h"
 #include "platform/backend/sdl/SpriteBatch.h"
@@ -82,6 +83,24 @@ std::array<glm::vec2, 4> ToSdl(const std::array<glm::vec2, 4>& corners, float sc
         out[i] = {corners[i].x, screenHeight - corners[i].y};
     }
     return out;
+}
+
+// The whole-pixel rectangle (left top right bottom, SDL pixels) of corners in SDL pixels that
+// stand upright, unmirrored, and cover a screen of a size; none otherwise.
+std::optional<glm::ivec4> ScreenCover(const std::array<glm::vec2, 4>& c, glm::ivec2 screen) {
+    constexpr float Tolerance = 1e-2f;
+    auto same = [](float a, float b) { return std::fabs(a - b) < Tolerance; };
+    if (!same(c[0].x, c[1].x) || !same(c[3].x, c[2].x) || !same(c[0].y, c[3].y) ||
+        !same(c[1].y, c[2].y) || !(c[3].x > c[0].x) || !(c[0].y > c[1].y)) {
+        return std::nullopt;
+    }
+    // Each edge rounded on its own, as SpriteBatch places upright copies.
+    glm::ivec4 r{std::lround(c[0].x), std::lround(c[1].y), std::lround(c[3].x),
+                 std::lround(c[0].y)};
+    if (r.x > 0 || r.y > 0 || r.z < screen.x || r.w < screen.y) {
+        return std::nullopt;
+    }
+    return r;
 }
 
 } // namespace
@@ -342,6 +361,9 @@ void SceneDrawer::DrawSprite(Engine& engine, SpriteBatch& batch, const UIDrawIte
     if (!region) {
         return;
     }
+    if (DrawScreenSprite(engine, batch, item, *info, *region)) {
+        return;
+    }
     auto corners = ToSdl(item.corners, static_cast<float>(engine.GetScreen().height));
     SDL_Color color = ToColor(item.color);
     switch (sprite.GetType()) {
@@ -386,7 +408,7 @@ void SceneDrawer::DrawSprite(Engine& engine, SpriteBatch& batch, const UIDrawIte
 
 void SceneDrawer::DrawTexture(Engine& engine, SpriteBatch& batch, const UIDrawItem& item) {
     auto& texture = static_cast<UITexture&>(*item.widget);
-    if (texture.GetTexturePath().empty()) {
+    if (texture.GetTexturePath().empty() || DrawScreenTexture(engine, batch, item)) {
         return;
     }
     const TextureRegion* region = mTextures.Image(texture.GetTexturePath());
@@ -402,6 +424,78 @@ void SceneDrawer::DrawTexture(Engine& engine, SpriteBatch& batch, const UIDrawIt
         glm::vec4 light{glm::vec3(item.color) * 0.25f, item.color.a};
         EmitPiece(batch, *region, SDL_BLENDMODE_ADD, corners, piece, ToColor(light));
     }
+}
+
+bool SceneDrawer::DrawScreenTexture(Engine& engine, SpriteBatch& batch, const UIDrawItem& item) {
+    auto& texture = static_cast<UITexture&>(*item.widget);
+    if (!mArt || texture.GetUvRect() != glm::vec4(0.0f, 0.0f, 1.0f, 1.0f)) {
+        return false;
+    }
+    const Screen& s = engine.GetScreen();
+    const glm::ivec2 screen{s.width, s.height};
+    auto cover = ScreenCover(ToSdl(item.corners, static_cast<float>(s.height)), screen);
+    if (!cover) {
+        return false;
+    }
+    const glm::ivec2 pixels{cover->z - cover->x, cover->w - cover->y};
+    const ScreenArt::Picture* picture =
+        mArt->Image(texture.GetTexturePath(), pixels, screen, texture.GetShader() == "lit");
+    if (!picture) {
+        return false;
+    }
+    DrawPicture(batch, *picture, *cover, item.color);
+    return true;
+}
+
+bool SceneDrawer::DrawScreenSprite(Engine& engine, SpriteBatch& batch, const UIDrawItem& item,
+                                   const SpriteInfo& info, const TextureRegion& region) {
+    auto& sprite = static_cast<UISprite&>(*item.widget);
+    const bool sliced = sprite.GetType() == UISpriteType::Sliced;
+    if (!mArt || (!sliced && sprite.GetType() != UISpriteType::Simple)) {
+        return false;
+    }
+    const Screen& s = engine.GetScreen();
+    const glm::ivec2 screen{s.width, s.height};
+    auto cover = ScreenCover(ToSdl(item.corners, static_cast<float>(s.height)), screen);
+    if (!cover) {
+        return false;
+    }
+    const glm::ivec2 pixels{cover->z - cover->x, cover->w - cover->y};
+    const glm::vec2 size(pixels);
+    // Drawn as it is, white and whole: the widget's colour and alpha tint the picture.
+    const std::array<glm::vec2, 4> whole{glm::vec2{0.0f, size.y}, glm::vec2{0.0f, 0.0f},
+                                         glm::vec2{size.x, 0.0f}, size};
+    const SDL_Color white{255, 255, 255, 255};
+    const glm::vec2 borderScale = glm::abs(item.scale);
+    const std::string key = sprite.GetSpriteName() + (sliced ? " sliced" : " simple");
+    const ScreenArt::Picture* picture = mArt->Drawn(key, pixels, screen, batch, [&] {
+        if (!sliced) {
+            EmitPiece(batch, region, SDL_BLENDMODE_NONE, whole, QuadPiece{}, white);
+            return;
+        }
+        for (const QuadPiece& p :
+             QuadGeometry::Sliced(region.size, info.border, size, borderScale)) {
+            EmitPiece(batch, region, SDL_BLENDMODE_NONE, whole, p, white);
+        }
+    });
+    if (!picture) {
+        return false;
+    }
+    DrawPicture(batch, *picture, *cover, item.color);
+    return true;
+}
+
+void SceneDrawer::DrawPicture(SpriteBatch& batch, const ScreenArt::Picture& picture,
+                              const glm::ivec4& at, const glm::vec4& color) {
+    const glm::vec4 r = at;
+    const std::array<glm::vec2, 4> corners{glm::vec2{r.x, r.w}, glm::vec2{r.x, r.y},
+                                           glm::vec2{r.z, r.y}, glm::vec2{r.z, r.w}};
+    const std::array<glm::vec2, 4> uv{glm::vec2{0.0f, 1.0f}, glm::vec2{0.0f, 0.0f},
+                                      glm::vec2{1.0f, 0.0f}, glm::vec2{1.0f, 1.0f}};
+    const SDL_Color c = ToColor(color);
+    // An opaque picture at full alpha hides what lies under it: a plain copy, no blend.
+    const bool copy = picture.opaque && c.a == 255;
+    batch.Quad(picture.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, corners, uv, c);
 }
 
 void SceneDrawer::DrawLabel(Engine& engine, SpriteBatch& batch, const UIDrawItem& item) {

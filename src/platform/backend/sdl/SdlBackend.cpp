@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/sdl/SceneDrawer.h"
+#include "platform/backend/sdl/ScreenArt.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SdlInput.h"
@@ -47,6 +48,13 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// The software renderer's frames go to the window as they are: through an OpenGL texture, the
+// default, a 1920x1080 frame costs more to show than to draw (Mesa's llvmpipe under Xvfb).
+// Read when the renderer makes the window's surface.
+void ShowSoftwareFramesAsTheyAre() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 } // namespace
 
 void SdlBackend::WindowFree::operator()(SDL_Window* window) const {
@@ -58,7 +66,7 @@ void SdlBackend::RendererFree::operator()(SDL_Renderer* renderer) const {
 }
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options)
-    : mOptions(options), mInput(std::make_unique<SdlInput>()) {}
+    : mOptions(options), mInput(std::make_unique<SdlInput>()), mPacer(options.fpsCap) {}
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
                                                std::string& error) {
@@ -70,9 +78,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     if (!options.renderDriver.empty()) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
     }
-    if (options.renderDriver == "software") {
-        // Shows the software renderer's frames as they are, not through an OpenGL texture.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Asked for here or in the environment (SDL_RENDER_DRIVER).
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && Lower(driver) == "software") {
+        ShowSoftwareFramesAsTheyAre();
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL video cannot start: ") + SDL_GetError();
@@ -93,17 +102,38 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     SDL_SetWindowMinimumSize(b->Window(), MinimumWindow.x, MinimumWindow.y);
     Uint32 renderFlags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     b->mRenderer.reset(SDL_CreateRenderer(b->Window(), -1, renderFlags));
+    if (b->mRenderer && !driver && b->RendererName().starts_with("opengl")) {
+        // OpenGL that is itself drawn by the processor (Mesa's llvmpipe on a machine without a
+        // graphics driver, Xvfb) is several times slower than our own software canvas.
+        using GetString = const unsigned char* (*)(unsigned);
+        constexpr unsigned GlRenderer = 0x1F01;
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* gl = getString ? getString(GlRenderer) : nullptr;
+        std::string name = gl ? reinterpret_cast<const char*>(gl) : "";
+        if (IsSoftwareRasterizer(name)) {
+            Log::Info("OpenGL is drawn in software here (" + name +
+                      "); the software renderer is used instead");
+            b->mRenderer.reset();
+            ShowSoftwareFramesAsTheyAre();
+            b->mRenderer.reset(SDL_CreateRenderer(b->Window(), -1, SDL_RENDERER_SOFTWARE));
+        }
+    }
     if (!b->mRenderer) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
                      "); drawing in software");
+        ShowSoftwareFramesAsTheyAre();
         b->mRenderer.reset(SDL_CreateRenderer(b->Window(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!b->mRenderer) {
         error = std::string("No renderer can be made: ") + SDL_GetError();
         return nullptr;
     }
-    // The software renderer turns vsync on by itself.
-    SDL_RenderSetVSync(b->Renderer(), options.vsync ? 1 : 0);
+    // Said again: the software renderer turns vsync on by itself, and an SDL_RENDER_VSYNC in
+    // the environment would override the flag.
+    if (SDL_RenderSetVSync(b->Renderer(), options.vsync ? 1 : 0) != 0) {
+        Log::Warning(std::string("Vsync cannot be switched ") + (options.vsync ? "on" : "off") +
+                     ": " + SDL_GetError());
+    }
     SDL_SetRenderDrawBlendMode(b->Renderer(), SDL_BLENDMODE_BLEND);
 
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -120,7 +150,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
         b->mAudio = std::make_unique<SilentAudioDevice>();
     }
     Log::Info("Window " + std::to_string(size.x) + "x" + std::to_string(size.y) + ", renderer " +
-              b->RendererName());
+              b->RendererName() + ", vsync " + (b->VsyncOn() ? "on" : "off") + ", " +
+              (options.fpsCap > 0 ? std::to_string(options.fpsCap) + " fps at most"
+                                  : std::string("no frame cap")));
     return b;
 }
 
@@ -128,6 +160,7 @@ SdlBackend::~SdlBackend() {
     // Everything that holds SDL objects goes before the subsystems that made them.
     mCanvas.reset();
     mDrawer.reset();
+    mArt.reset();
     mBatch.reset();
     mTextures.reset();
     mText.reset();
@@ -141,12 +174,28 @@ SdlBackend::~SdlBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
+bool SdlBackend::IsSoftwareRasterizer(std::string_view glRenderer) {
+    std::string name = Lower(std::string(glRenderer));
+    for (const char* cpu : {"llvmpipe", "softpipe", "software rasterizer", "swiftshader"}) {
+        if (name.find(cpu) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string SdlBackend::RendererName() const {
     SDL_RendererInfo info;
     if (mRenderer && SDL_GetRendererInfo(Renderer(), &info) == 0 && info.name) {
         return info.name;
     }
     return "none";
+}
+
+bool SdlBackend::VsyncOn() const {
+    SDL_RendererInfo info;
+    return mRenderer && SDL_GetRendererInfo(Renderer(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 size_t SdlBackend::LastWorldSprites() const {
@@ -182,7 +231,8 @@ bool SdlBackend::Initialize(Engine& engine) {
             mText->KeepPixels();
         }
     }
-    mDrawer = std::make_unique<SceneDrawer>(*mTextures, mText.get());
+    mArt = std::make_unique<ScreenArt>(Renderer(), engine.GetResources());
+    mDrawer = std::make_unique<SceneDrawer>(*mTextures, mText.get(), mArt.get());
     mLastFrameCounter = SDL_GetPerformanceCounter();
     return true;
 }
@@ -377,35 +427,27 @@ void SdlBackend::EndFrame(Engine& engine) {
     if (mSizeDirty && engine.IsQuitting()) {
         RememberSize(engine);
     }
-    if (mOptions.fpsCap <= 0) {
+    if (mPacer.Cap() <= 0) {
         return;
     }
-    if (mOptions.vsync) {
+    // The software renderer only imitates vsync with a sleep of its own: the cap stays ours.
+    if (VsyncOn() && RendererName() != "software") {
         SDL_DisplayMode mode;
         int display = SDL_GetWindowDisplayIndex(Window());
         if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
-            mode.refresh_rate > 0 && mode.refresh_rate <= mOptions.fpsCap + 1 &&
-            RendererName() != "software") {
-            return; // the display's refresh already holds the cap
+            FramePacer::VsyncHoldsCap(mode.refresh_rate, mPacer.Cap())) {
+            return;
         }
     }
     const uint64_t freq = SDL_GetPerformanceFrequency();
-    const uint64_t period = freq / static_cast<uint64_t>(mOptions.fpsCap);
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (mNextFrameDeadline == 0 || now > mNextFrameDeadline + period) {
-        // The first frame, or after a stall: pace from now rather than rushing to catch up.
-        mNextFrameDeadline = now + period;
-        return;
-    }
-    while (now < mNextFrameDeadline) {
-        double ms =
-            static_cast<double>(mNextFrameDeadline - now) * 1000.0 / static_cast<double>(freq);
+    const uint64_t until = mPacer.WaitUntil(SDL_GetPerformanceCounter(), freq);
+    for (uint64_t now = SDL_GetPerformanceCounter(); now < until;
+         now = SDL_GetPerformanceCounter()) {
+        double ms = static_cast<double>(until - now) * 1000.0 / static_cast<double>(freq);
         if (ms >= 2.0) {
             SDL_Delay(static_cast<Uint32>(ms - 1.0));
         }
-        now = SDL_GetPerformanceCounter();
     }
-    mNextFrameDeadline += period;
 }
 
 bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& path) {

@@ -4,11 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/sdl/FramePacer.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -17,6 +19,7 @@ union SDL_Event;
 namespace platform {
 
 class SceneDrawer;
+class ScreenArt;
 class SdlInput;
 class SdlText;
 class SoftwareCanvas;
@@ -29,12 +32,16 @@ struct SdlBackendOptions {
     // store, else 1280x720.
     std::optional<glm::ivec2> windowSize;
     bool fullscreen = false;
-    // Frames per second at most (0: no cap). Vsync paces as well when the display allows it.
+    // Frames per second at most (0: no cap), on every renderer. With vsync the renderer waits for
+    // the display's refresh too, and where that refresh is no faster than the cap it alone
+    // paces the frames.
     int fpsCap = 60;
     bool vsync = true;
     // Where baked sprite atlases may be, tried in order.
     std::vector<std::filesystem::path> atlasFolders;
-    // An SDL render driver by name ("software", "opengl"); empty: SDL's choice.
+    // An SDL render driver by name ("software", "opengl"); empty: SDL's choice (as may be
+    // SDL_RENDER_DRIVER), except that OpenGL drawn by the processor gives way to the software
+    // renderer.
     std::string renderDriver;
 };
 
@@ -70,6 +77,12 @@ public:
     SDL_Renderer* Renderer() const { return mRenderer.get(); }
     SDL_Window* Window() const { return mWindow.get(); }
     std::string RendererName() const;
+    // Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that runs on the
+    // processor; such OpenGL is passed over for the software renderer unless asked for.
+    static bool IsSoftwareRasterizer(std::string_view glRenderer);
+    // Whether the renderer waits for the display's refresh when it presents (as it reports it).
+    bool VsyncOn() const;
+    int FrameCap() const { return mPacer.Cap(); }
     size_t LastDrawCalls() const { return mLastDrawCalls; }
     size_t LastWorldSprites() const;
     // Pixels the software canvas wrote in the last frame (0 on other renderers).
@@ -102,6 +115,7 @@ private:
     std::unique_ptr<SdlText> mText;
     std::unique_ptr<SpriteTextures> mTextures;
     std::unique_ptr<SpriteBatch> mBatch;
+    std::unique_ptr<ScreenArt> mArt;
     std::unique_ptr<SceneDrawer> mDrawer;
     // Only with SDL's software renderer.
     std::unique_ptr<SoftwareCanvas> mCanvas;
@@ -113,7 +127,7 @@ private:
     bool mSizeDirty = false;
     float mSinceResize = 0.0f;
     uint64_t mLastFrameCounter = 0;
-    uint64_t mNextFrameDeadline = 0;
+    FramePacer mPacer;
     size_t mLastDrawCalls = 0;
 };
 

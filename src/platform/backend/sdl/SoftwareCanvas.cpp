@@ -17,6 +17,10 @@ namespace {
 
 constexpr int FixedShift = 16;
 constexpr float FixedOne = 65536.0f;
+// About as many frame pixels as a core's cache holds beside the sprites' own.
+constexpr int BandPixels = 64 * 1024;
+// Helper threads at most: beyond a few, the frame's memory is the limit, not the cores.
+constexpr unsigned MostHelpers = 3;
 
 // dst over src with src's alpha a (0..255), two channels at a time.
 inline uint32_t Blend(uint32_t src, uint32_t dst, uint32_t a) {
@@ -59,6 +63,13 @@ int BlendSpan4(const uint32_t* row, uint32_t* out, int xs, int xe, int32_t u, in
         u += 4 * du;
         if (((s0 | s1 | s2 | s3) >> 24) == 0) {
             continue; // all clear
+        }
+        if (((s0 & s1 & s2 & s3) >> 24) == 255) {
+            // All solid (backdrops are): nothing of the frame shows through.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                             _mm_set_epi32(static_cast<int>(s3), static_cast<int>(s2),
+                                           static_cast<int>(s1), static_cast<int>(s0)));
+            continue;
         }
         const __m128i src = _mm_set_epi32(static_cast<int>(s3), static_cast<int>(s2),
                                           static_cast<int>(s1), static_cast<int>(s0));
@@ -103,6 +114,7 @@ void Inside(float a0, float k, float& lo, float& hi) {
 
 bool SoftwareCanvas::Begin(SDL_Renderer* renderer, glm::ivec2 size, uint32_t background) {
     mPixels = 0;
+    mQuads.clear();
     mRenderer = renderer;
     if (!mFrame || size != mSize) {
         mFrame.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -127,10 +139,90 @@ bool SoftwareCanvas::Begin(SDL_Renderer* renderer, glm::ivec2 size, uint32_t bac
     return true;
 }
 
+SoftwareCanvas::SoftwareCanvas() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned helpers = std::min(MostHelpers, cores > 1 ? cores - 1 : 0u);
+    for (unsigned i = 0; i < helpers; ++i) {
+        mHelpers.emplace_back([this] { Help(); });
+    }
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+    {
+        std::lock_guard lock(mMutex);
+        mStop = true;
+    }
+    mWake.notify_all();
+    for (std::thread& t : mHelpers) {
+        t.join();
+    }
+}
+
+void SoftwareCanvas::Help() {
+    uint64_t seen = 0;
+    std::unique_lock lock(mMutex);
+    for (;;) {
+        mWake.wait(lock, [&] { return mStop || mGeneration != seen; });
+        if (mStop) {
+            return;
+        }
+        seen = mGeneration;
+        // A helper that wakes when every band is taken stays out, so the frame never waits
+        // for a thread that was not given the processor in time.
+        if (mNextBand >= mBands) {
+            continue;
+        }
+        ++mInside;
+        lock.unlock();
+        DrawBands();
+        lock.lock();
+        if (--mInside == 0) {
+            mDone.notify_one();
+        }
+    }
+}
+
+void SoftwareCanvas::DrawBands() {
+    size_t pixels = 0;
+    for (int band = mNextBand++; band < mBands; band = mNextBand++) {
+        const int from = band * mBandRows;
+        const int to = std::min(mSize.y, from + mBandRows);
+        for (const Quad& q : mQuads) {
+            if (q.y0 < to && q.y1 > from) {
+                pixels += Rows(q, std::max(from, q.y0), std::min(to, q.y1));
+            }
+        }
+    }
+    mBandPixels += pixels;
+}
+
 void SoftwareCanvas::End() {
     if (!mTarget) {
         return;
     }
+    // Band by band, each band through every sprite in order, so that the band stays in the
+    // cache while the sprites over it blend into it: a frame row after row per sprite would
+    // stream the whole frame through memory once per layer. Bands share no pixel, so they may
+    // be drawn at once.
+    {
+        std::lock_guard lock(mMutex);
+        mBandRows = std::max(16, BandPixels / std::max(1, mSize.x));
+        mBands = mQuads.empty() ? 0 : (mSize.y + mBandRows - 1) / mBandRows;
+        mNextBand = 0;
+        mBandPixels = 0;
+        ++mGeneration;
+    }
+    if (!mHelpers.empty() && mBands > 1) {
+        mWake.notify_all();
+    }
+    DrawBands();
+    {
+        // Every band is taken; those the helpers hold are being drawn.
+        std::unique_lock lock(mMutex);
+        mDone.wait(lock, [&] { return mInside == 0; });
+    }
+    mPixels = mBandPixels;
+    mQuads.clear();
     SDL_UnlockTexture(mFrame.get());
     mTarget = nullptr;
     SDL_RenderCopy(mRenderer, mFrame.get(), nullptr, nullptr);
@@ -147,21 +239,26 @@ void SoftwareCanvas::Draw(SDL_Surface& image, const std::array<glm::vec2, 4>& c,
             return;
         }
     }
+    Quad q;
     // Target point p = BL + a ex + b ey with a, b in [0, 1): invert [ex ey].
-    const glm::vec2 bl = c[0];
+    q.bl = c[0];
     const glm::vec2 ex = c[3] - c[0];
     const glm::vec2 ey = c[1] - c[0];
     const float det = ex.x * ey.y - ex.y * ey.x;
     if (std::fabs(det) < 1e-6f) {
         return;
     }
-    const float i00 = ey.y / det, i01 = -ey.x / det;
-    const float i10 = -ex.y / det, i11 = ex.x / det;
+    q.i00 = ey.y / det;
+    q.i01 = -ey.x / det;
+    q.i10 = -ex.y / det;
+    q.i11 = ex.x / det;
     // Source pixels per unit of a and of b, from the bottom-left corner's texture coordinate.
     const float iw = static_cast<float>(image.w);
     const float ih = static_cast<float>(image.h);
-    const float u0 = uv[0].x * iw, uA = (uv[3].x - uv[0].x) * iw;
-    const float v0 = uv[0].y * ih, vB = (uv[1].y - uv[0].y) * ih;
+    q.u0 = uv[0].x * iw;
+    q.uA = (uv[3].x - uv[0].x) * iw;
+    q.v0 = uv[0].y * ih;
+    q.vB = (uv[1].y - uv[0].y) * ih;
     // The texels the quad may sample: edges that fall on texel borders are not included.
     const int minU = static_cast<int>(std::floor(std::min(uv[0].x, uv[3].x) * iw + 1e-3f));
     const int maxU =
@@ -172,26 +269,37 @@ void SoftwareCanvas::Draw(SDL_Surface& image, const std::array<glm::vec2, 4>& c,
     if (minU < 0 || minV < 0 || maxU >= image.w || maxV >= image.h) {
         return;
     }
-
-    glm::vec2 lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
-    glm::vec2 hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
-    // Clamped as floats first: a wild corner must not overflow the conversion to int.
-    const float height = static_cast<float>(mSize.y);
-    const int y0 = static_cast<int>(std::floor(std::clamp(lo.y, 0.0f, height)));
-    const int y1 = static_cast<int>(std::ceil(std::clamp(hi.y, 0.0f, height)));
-    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     if (image.w > 32768 || image.h > 32768) {
         return; // beyond the fixed-point range
     }
-    const auto* src = static_cast<const uint32_t*>(image.pixels);
-    const int srcPitch = image.pitch / 4;
-    // Per target pixel step in source fixed point.
-    const auto du = static_cast<int32_t>(i00 * uA * FixedOne);
-    const auto dv = static_cast<int32_t>(i10 * vB * FixedOne);
 
+    q.lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+    q.hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+    // Clamped as floats first: a wild corner must not overflow the conversion to int.
+    const float height = static_cast<float>(mSize.y);
+    q.y0 = static_cast<int>(std::floor(std::clamp(q.lo.y, 0.0f, height)));
+    q.y1 = static_cast<int>(std::ceil(std::clamp(q.hi.y, 0.0f, height)));
+    if (q.y0 >= q.y1) {
+        return;
+    }
+    q.white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    q.tint = tint;
+    q.additive = additive;
+    q.src = static_cast<const uint32_t*>(image.pixels);
+    q.srcPitch = image.pitch / 4;
+    // Per target pixel step in source fixed point.
+    q.du = static_cast<int32_t>(q.i00 * q.uA * FixedOne);
+    q.dv = static_cast<int32_t>(q.i10 * q.vB * FixedOne);
     // Fixed-point limits: every sampled texel lies in [min, max] on each axis.
-    const int64_t loU = int64_t{minU} << FixedShift, hiU = (int64_t{maxU + 1} << FixedShift) - 1;
-    const int64_t loV = int64_t{minV} << FixedShift, hiV = (int64_t{maxV + 1} << FixedShift) - 1;
+    q.loU = int64_t{minU} << FixedShift;
+    q.hiU = (int64_t{maxU + 1} << FixedShift) - 1;
+    q.loV = int64_t{minV} << FixedShift;
+    q.hiV = (int64_t{maxV + 1} << FixedShift) - 1;
+    mQuads.push_back(q);
+}
+
+size_t SoftwareCanvas::Rows(const Quad& q, int rowFrom, int rowTo) const {
+    size_t pixels = 0;
     // How many steps from a start stay within [lo, hi]; the start is clamped into it first.
     auto steps = [](int64_t& at, int64_t step, int64_t lo, int64_t hi) -> int64_t {
         at = std::clamp(at, lo, hi);
@@ -203,37 +311,38 @@ void SoftwareCanvas::Draw(SDL_Surface& image, const std::array<glm::vec2, 4>& c,
         }
         return INT64_MAX;
     };
-    const bool upright = dv == 0;
+    const bool upright = q.dv == 0;
+    const float width = static_cast<float>(mSize.x);
 
-    for (int y = y0; y < y1; ++y) {
-        const float py = static_cast<float>(y) + 0.5f - bl.y;
+    for (int y = rowFrom; y < rowTo; ++y) {
+        const float py = static_cast<float>(y) + 0.5f - q.bl.y;
         // a and b at pixel centre x + 0.5 are a0 + i00 x and b0 + i10 x.
-        const float a0 = i00 * (0.5f - bl.x) + i01 * py;
-        const float b0 = i10 * (0.5f - bl.x) + i11 * py;
-        float xlo = std::max(0.0f, lo.x - 1.0f);
-        float xhi = std::min(static_cast<float>(mSize.x), hi.x + 1.0f);
-        Inside(a0, i00, xlo, xhi);
-        Inside(b0, i10, xlo, xhi);
-        const float width = static_cast<float>(mSize.x);
+        const float a0 = q.i00 * (0.5f - q.bl.x) + q.i01 * py;
+        const float b0 = q.i10 * (0.5f - q.bl.x) + q.i11 * py;
+        float xlo = std::max(0.0f, q.lo.x - 1.0f);
+        float xhi = std::min(width, q.hi.x + 1.0f);
+        Inside(a0, q.i00, xlo, xhi);
+        Inside(b0, q.i10, xlo, xhi);
         const int xs = static_cast<int>(std::ceil(std::clamp(xlo, 0.0f, width)));
         int xe = static_cast<int>(std::ceil(std::clamp(xhi, 0.0f, width)));
         if (xs >= xe) {
             continue;
         }
-        const float a = a0 + i00 * static_cast<float>(xs);
-        const float b = b0 + i10 * static_cast<float>(xs);
-        auto u = static_cast<int64_t>((u0 + a * uA) * FixedOne);
-        auto v = static_cast<int64_t>((v0 + b * vB) * FixedOne);
-        int64_t n = std::min<int64_t>(xe - xs, steps(u, du, loU, hiU));
-        n = std::min(n, steps(v, dv, loV, hiV));
+        const float a = a0 + q.i00 * static_cast<float>(xs);
+        const float b = b0 + q.i10 * static_cast<float>(xs);
+        auto u = static_cast<int64_t>((q.u0 + a * q.uA) * FixedOne);
+        auto v = static_cast<int64_t>((q.v0 + b * q.vB) * FixedOne);
+        int64_t n = std::min<int64_t>(xe - xs, steps(u, q.du, q.loU, q.hiU));
+        n = std::min(n, steps(v, q.dv, q.loV, q.hiV));
         xe = xs + static_cast<int>(n);
         uint32_t* out = mTarget + static_cast<size_t>(y) * mPitch;
-        mPixels += static_cast<size_t>(xe - xs);
+        pixels += static_cast<size_t>(xe - xs);
         auto uu = static_cast<int32_t>(u);
         auto vv = static_cast<int32_t>(v);
-        if (upright && white && !additive) {
+        const int32_t du = q.du;
+        if (upright && q.white && !q.additive) {
             // The common case: an untinted, unturned sprite, scaled or mirrored.
-            const uint32_t* row = src + static_cast<size_t>(vv >> FixedShift) * srcPitch;
+            const uint32_t* row = q.src + static_cast<size_t>(vv >> FixedShift) * q.srcPitch;
             int x = xs;
 #if defined(__SSE2__)
             x = BlendSpan4(row, out, x, xe, uu, du);
@@ -250,20 +359,20 @@ void SoftwareCanvas::Draw(SDL_Surface& image, const std::array<glm::vec2, 4>& c,
             }
             continue;
         }
-        for (int x = xs; x < xe; ++x, uu += du, vv += dv) {
-            uint32_t s = src[static_cast<size_t>(vv >> FixedShift) * srcPitch +
-                             static_cast<size_t>(uu >> FixedShift)];
+        for (int x = xs; x < xe; ++x, uu += du, vv += q.dv) {
+            uint32_t s = q.src[static_cast<size_t>(vv >> FixedShift) * q.srcPitch +
+                               static_cast<size_t>(uu >> FixedShift)];
             uint32_t alpha = s >> 24;
             if (alpha == 0) {
                 continue;
             }
-            if (!white) {
-                s = Tint(s, tint, alpha);
+            if (!q.white) {
+                s = Tint(s, q.tint, alpha);
                 if (alpha == 0) {
                     continue;
                 }
             }
-            if (additive) {
+            if (q.additive) {
                 out[x] = Add(s, out[x], alpha);
             } else if (alpha == 255) {
                 out[x] = s | 0xff000000u;
@@ -272,6 +381,7 @@ void SoftwareCanvas::Draw(SDL_Surface& image, const std::array<glm::vec2, 4>& c,
             }
         }
     }
+    return pixels;
 }
 
 } // namespace platform
