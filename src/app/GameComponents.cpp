@@ -13,6 +13,7 @@
 #include "battle/BattleSkillDataInit.h"
 #include "battle/CastleDefense.h"
 #include "battle/ChangeNPCColliderCenter.h"
+#include "battle/DeathClip.h"
 #include "battle/Die.h"
 #include "battle/FallingStoneMove.h"
 #include "battle/NPCManager.h"
@@ -100,6 +101,7 @@ void RegisterGameComponents(platform::ComponentFactory& factory) {
     factory.Register<FallingStoneMove>("FallingStoneMove");
     factory.Register<BattleSkillDataInit>("BattleSkillDataInit");
     factory.Register<ChangeNPCColliderCenter>("ChangeNPCColliderCenter");
+    factory.Register<DeathClip>("DeathClip");
     factory.Register<Die>("Die");
     factory.Register<NoAnimationDeleteObj>("NoAnimationDeleteObj");
     factory.Register<ParticleEffect>("ParticleEffect");

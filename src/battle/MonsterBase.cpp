@@ -7,6 +7,7 @@
 
 #include "battle/AttackEffect.h"
 #include "battle/BattleScene.h"
+#include "battle/DeathClip.h"
 #include "battle/Die.h"
 #include "battle/NPCManager.h"
 #include "core/Globals.h"
@@ -70,6 +71,8 @@ void MonsterBase::Awake() {
                               ? std::string()
                               : std::string(GameDefines::SkillPath) + mAttackParticleName;
     mIsCaster = IsCasterName(monsterName);
+    auto* death = GetGameObject().GetComponent<DeathClip>();
+    mDeathClip = death && !death->clip.empty() ? death->clip : DieClip;
     currentAnimationName.reserve(48);
     enemyId.reserve(8);
     giveDamageDic.reserve(8);
@@ -526,7 +529,7 @@ void MonsterBase::OnDestory() {
     }
     RemoveBodyAtEndOfFrame();
     if (platform::SpriteAnimator* animator = animationDelegate.Get()) {
-        animator->PlayFromStart(DieClip);
+        animator->PlayFromStart(mDeathClip);
     }
     GetGameObject().AddComponent<Die>();
     platform::GameObject& self = GetGameObject();

@@ -103,8 +103,8 @@ public:
     // (TakeHit) and then checks for death (CheckDeath). A hit on a dead unit does nothing.
     virtual void OnDamage(MonsterStruct& monsterConfig, const BuffBase& attackerBuff);
     // The death step: out of the registry, behaviour and boxes removed at the end of the frame,
-    // the "Die" clip and the fade-out, kill events for an enemy unit. Runs once; a kind that
-    // overrides it adds its own part and then calls this one.
+    // the death clip ("Die" or its template's DeathClip) and the fade-out, kill events for an enemy
+    // unit. Runs once; a kind that overrides it adds its own part and then calls this one.
     virtual void OnDestory();
 
     // Animation. The first form plays a clip and clears the completion step (run and idle are
@@ -215,6 +215,8 @@ private:
     std::string mAnimationIdle;
     std::string mAnimationDie;
     std::string mAttackParticlePath;
+    // "Die", or the death of its kind of body that its template names (DeathClip).
+    std::string mDeathClip;
     // The unit's attack effect, built once and shown again at each blow.
     platform::Weak<platform::GameObject> mAttackEffect;
     glm::vec3 mAttackEffectPosition{0.0f};

@@ -177,27 +177,44 @@ TEST(MonsterBaseDamage, ARemovedUnitLeavesTheRegistryWithoutDying) {
 }
 
 TEST(MonsterBaseDamage, DyingRemovesTheBodyAndFadesTheObjectOut) {
-    BattleEngine b;
-    MonsterBase* m = b.Spawn(1, false);
-    platform::GameObject* object = &m->GetGameObject();
-    platform::Weak<platform::GameObject> weak = object->GetWeak();
-    MonsterStruct killer = Attacker(150, 1);
-    m->OnDamage(killer, Buff());
-    b.Frames(1);
-    ASSERT_TRUE(weak.IsAlive());
-    EXPECT_EQ(object->GetComponent<MonsterBase>(), nullptr);
-    EXPECT_EQ(object->GetComponent<platform::Rigidbody>(), nullptr);
-    EXPECT_TRUE(object->GetComponentsInChildren<platform::BoxCollider>(true).empty());
-    EXPECT_FALSE(object->FindChild("Shadow")->IsActiveSelf());
-    EXPECT_FALSE(object->FindChild("BeAttackParticlePosition")->IsActiveSelf());
-    auto* animator = object->GetComponent<platform::SpriteAnimator>();
-    EXPECT_TRUE(animator->IsPlaying("Die"));
-    float y = object->GetTransform().GetPosition().y;
-    b.Frames(30);
-    EXPECT_GT(object->GetTransform().GetPosition().y, y);
-    EXPECT_LT(object->GetComponent<platform::SpriteRenderer>()->GetColor().a, 1.0f);
-    b.Frames(100);
-    EXPECT_FALSE(weak.IsAlive());
+    struct Case {
+        const char* deathClip; // the template's DeathClip, or none
+        const char* played;
+    };
+    const Case cases[] = {{nullptr, "Die"}, {"OrcDie", "OrcDie"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.played);
+        BattleEngine b;
+        if (c.deathClip) {
+            std::string xml = battle_test::UnitTemplate("Footman");
+            xml.insert(xml.find("<Rigidbody/>"),
+                       std::string("<DeathClip clip=\"") + c.deathClip + "\"/>");
+            b.fx.AddTemplate("Monster/Footman", xml);
+            b.fx.engine.GetClips().LoadText(
+                R"(<clips><clip name="OrcDie" fps="8" wrap="once"><frame sprite="s"/><frame sprite="s"/></clip></clips>)",
+                "death");
+        }
+        MonsterBase* m = b.Spawn(1, false);
+        platform::GameObject* object = &m->GetGameObject();
+        platform::Weak<platform::GameObject> weak = object->GetWeak();
+        MonsterStruct killer = Attacker(150, 1);
+        m->OnDamage(killer, Buff());
+        b.Frames(1);
+        ASSERT_TRUE(weak.IsAlive());
+        EXPECT_EQ(object->GetComponent<MonsterBase>(), nullptr);
+        EXPECT_EQ(object->GetComponent<platform::Rigidbody>(), nullptr);
+        EXPECT_TRUE(object->GetComponentsInChildren<platform::BoxCollider>(true).empty());
+        EXPECT_FALSE(object->FindChild("Shadow")->IsActiveSelf());
+        EXPECT_FALSE(object->FindChild("BeAttackParticlePosition")->IsActiveSelf());
+        auto* animator = object->GetComponent<platform::SpriteAnimator>();
+        EXPECT_TRUE(animator->IsPlaying(c.played));
+        float y = object->GetTransform().GetPosition().y;
+        b.Frames(30);
+        EXPECT_GT(object->GetTransform().GetPosition().y, y);
+        EXPECT_LT(object->GetComponent<platform::SpriteRenderer>()->GetColor().a, 1.0f);
+        b.Frames(100);
+        EXPECT_FALSE(weak.IsAlive());
+    }
 }
 
 // The wish bonuses of a player's unit: attack wish level L gives record 1's percent at L of the

@@ -18,6 +18,9 @@ RES = os.path.join(ROOT, "resources")
 
 # Anchors the game never asks for are left out of the templates.
 SKIPPED_ANCHORS = {"Head"}
+# The deaths of the other kinds of body (Sprites/Units.clips.xml); Humans play the default "Die".
+MACHINES = {"Robot", "Helicopter", "Mortar", "OrcSiege"}
+RACE_DEATHS = {2: "OrcDie", 3: "DevilDie"}
 # Extra boxes some kinds open and close themselves (size 0 until then).
 EXTRA_BOXES = {"OrcBoarCavalry": "SkillCollider"}
 
@@ -35,7 +38,7 @@ def read_units():
     col = {name: i for i, name in enumerate(head)}
     units = []
     for r in rows[1:]:
-        units.append((r[col["prefabName"]], float(r[col["attackRange"]])))
+        units.append((r[col["prefabName"]], float(r[col["attackRange"]]), int(r[col["raceType"]])))
     return units
 
 
@@ -57,7 +60,11 @@ def read_anchors():
     return anchors, heights
 
 
-def template(prefab, attack_range, anchors, height):
+def death_clip(prefab, race):
+    return "MachineDie" if prefab in MACHINES else RACE_DEATHS.get(race)
+
+
+def template(prefab, attack_range, race, anchors, height):
     body_w = min(0.5, max(0.2, height * 0.4))
     shadow = min(2.2, max(0.8, height / 0.55))
     lines = [f'<object name="{prefab}">',
@@ -65,11 +72,13 @@ def template(prefab, attack_range, anchors, height):
              f'  <SpriteRenderer sprite="{prefab}_Run_0" order="10"/>',
              f'  <SpriteAnimator clip="{prefab}Run"/>',
              f'  <BoxCollider size="{fmt(body_w)} {fmt(height)} 1" center="0 {fmt(height / 2)} 0" isTrigger="false"/>',
-             '  <Rigidbody isKinematic="true"/>',
-             f'  <object name="{prefab}Collider">',
-             f'    <BoxCollider size="{fmt(attack_range)} {fmt(height)} 1" '
-             f'center="{fmt(-attack_range / 2)} {fmt(height / 2)} 0" isTrigger="true"/>',
-             "  </object>"]
+             '  <Rigidbody isKinematic="true"/>']
+    if death_clip(prefab, race):
+        lines.append(f'  <DeathClip clip="{death_clip(prefab, race)}"/>')
+    lines += [f'  <object name="{prefab}Collider">',
+              f'    <BoxCollider size="{fmt(attack_range)} {fmt(height)} 1" '
+              f'center="{fmt(-attack_range / 2)} {fmt(height / 2)} 0" isTrigger="true"/>',
+              "  </object>"]
     if prefab in EXTRA_BOXES:
         lines += [f'  <object name="{EXTRA_BOXES[prefab]}">',
                   f'    <BoxCollider size="0 0 0" center="0 {fmt(height / 2)} 0" isTrigger="true"/>',
@@ -87,10 +96,10 @@ def main():
     anchors, heights = read_anchors()
     out_dir = os.path.join(RES, "Monster")
     os.makedirs(out_dir, exist_ok=True)
-    for prefab, attack_range in read_units():
+    for prefab, attack_range, race in read_units():
         if prefab not in anchors:
             raise SystemExit(f"MonsterConfig prefabName {prefab}: no anchors in Sprites/Units/ANCHORS.md")
-        text = template(prefab, attack_range, anchors[prefab], heights[prefab])
+        text = template(prefab, attack_range, race, anchors[prefab], heights[prefab])
         path = os.path.join(out_dir, prefab + ".xml")
         old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
         if old != text:
