@@ -15,6 +15,7 @@
 
 #include "app/FrameStateReporters.h"
 #include "app/GameComponents.h"
+#include "app/GameScenarioSteps.h"
 #include "app/GameStateReporters.h"
 #include "app/GlobalsBoot.h"
 #include "platform/Engine.h"
@@ -27,6 +28,7 @@
 #include "platform/services/DateTime.h"
 #include "tables/DataTableManager.h"
 #include "tables/GameLanguage.h"
+#include "ui/panels/UIPanelBattle.h"
 
 namespace fs = std::filesystem;
 using platform::Log;
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
     std::string language;
     std::string window;
     bool fullscreen = false;
+    bool autoplay = false;
     int fps = 60;
     std::string vsync = "on";
     std::optional<platform::DateTime> clock;
@@ -96,6 +99,9 @@ int main(int argc, char** argv) {
             },
             "WxH"));
     app.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 switches)");
+    app.add_flag(
+        "--autoplay", autoplay,
+        "Battles play themselves: each frame summons the first ready slot the money covers");
     app.add_option("--fps", fps, "Frames per second at most")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
@@ -130,7 +136,7 @@ int main(int argc, char** argv) {
     std::optional<platform::ScenarioScript> script;
     if (!scriptFile.empty()) {
         std::string error;
-        script = platform::ScenarioScript::Load(scriptFile, error);
+        script = platform::ScenarioScript::Load(scriptFile, error, GameScenarioSteps::Steps());
         if (!script) {
             Log::Error(error);
             return platform::ScenarioRunner::ScriptErrorExitCode;
@@ -180,6 +186,7 @@ int main(int argc, char** argv) {
     }
     RegisterGameComponents(engine.GetFactory());
     GlobalsBoot::SetStartStage(stage);
+    UIPanelBattle::SetAutoPlay(autoplay);
     if (headless && windowSize) {
         engine.GetScreen().width = windowSize->x;
         engine.GetScreen().height = windowSize->y;
@@ -191,6 +198,7 @@ int main(int argc, char** argv) {
         runner.emplace(engine, std::move(*script), std::cout);
         AddFrameReporters(*runner, engine);
         AddGameReporters(*runner, engine);
+        GameScenarioSteps::AddHandlers(*runner);
     }
 
     const auto& scenes = engine.GetScenes().BuildList();

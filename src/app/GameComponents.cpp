@@ -54,6 +54,8 @@
 #include "ui/panels/UIPanelBattle.h"
 #include "ui/panels/UIPanelBattleMap.h"
 #include "ui/panels/UIPanelMonsterUpgrade.h"
+#include "ui/panels/UIPanelResult.h"
+#include "ui/panels/UIPanelResultRotation.h"
 #include "ui/panels/UIPanelShop.h"
 #include "ui/panels/UIPanelWish.h"
 #include "units/ArcherMonster.h"
@@ -140,6 +142,8 @@ void RegisterGameComponents(platform::ComponentFactory& factory) {
     factory.Register<UIPanelMessage>("UIPanelMessage");
     factory.Register<UIPanelBattle>(std::string(UIPanelBattle::ClassWindowName));
     factory.Register<UIPanelBattleMap>(std::string(UIPanelBattleMap::ClassWindowName));
+    factory.Register<UIPanelResult>(std::string(UIPanelResult::ClassWindowName));
+    factory.Register<UIPanelResultRotation>("UIPanelResultRotation");
     factory.Register<UIPanelMonsterUpgrade>(std::string(UIPanelMonsterUpgrade::ClassWindowName));
     factory.Register<UIPanelShop>(std::string(UIPanelShop::ClassWindowName));
     factory.Register<UIPanelWish>(std::string(UIPanelWish::ClassWindowName));

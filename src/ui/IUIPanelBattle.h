@@ -16,6 +16,9 @@ public:
     virtual void UpdateMoney(float number, bool isInit) = 0;
     // Swaps the two groups of unit slots; the battle camera calls it on a vertical swipe.
     virtual void ChangePanel() = 0;
+    // Ends every running cooldown (the slots' and the castle defence's): they are all ready on the
+    // next frame. The cooldown-refresh item calls it.
+    virtual void ClearAllCD() {}
 
     // What the panel shows, for the state line and for the tests of what pays into it.
     // The battle money (floatMoney).
