@@ -15,5 +15,12 @@ class ScenarioRunner;
 //                 "sceneID": the stage chosen to play (-1 before one is);
 //                 "language": as above; "music", "sound": the two switches}
 //                null before the profile and the balances exist; a part whose manager is
-//                missing is null.
+//                missing is null;
+//   "battle":    while a battle controller exists (null otherwise): {"stage", "money" (null
+//                without the battle panel), "moneyLimit", "actorBlood", "actorBloodMax",
+//                "enemyBlood", "enemyBloodMax", "wave", "waveTimes", "units": [{"id", "kind",
+//                "unit", "side" ("actor"/"enemy"), "lane", "x", "blood", "state"}], "slots":
+//                [{"unit", "cost", "ready", "cooldown"}] (empty without the panel), "items":
+//                {"doublespeed", "addmoney", "addblood", "subcd"}, "result": null until decided,
+//                then {"win", "exp"} or, on the endless stage, {"win", "score"}}.
 void AddGameReporters(platform::ScenarioRunner& runner, platform::Engine& engine);

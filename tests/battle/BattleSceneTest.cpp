@@ -440,3 +440,92 @@ TEST(CastleDefense, CollectsEnemiesThatEnterAndDropsTheDead) {
 }
 
 } // namespace
+
+namespace {
+
+using battle_test::SceneEngine;
+using battle_test::StageRow;
+
+platform::SpriteRenderer* Sprite(SceneEngine& s, const char* name) {
+    platform::GameObject* o = s.fx.engine.FindObject(name);
+    return o ? o->GetComponent<platform::SpriteRenderer>() : nullptr;
+}
+
+TEST(BattleSceneSetUp, StageRecordDressesTheField) {
+    struct Case {
+        const char* name;
+        int stage;
+        const char* background;
+        const char* enemyCastle;
+        bool flagShown;
+        float backgroundScaleX;
+        float enemyCastleY; // local, 0 when left as it is
+        const char* actorCastle;
+    };
+    const Case cases[] = {
+        {"plain", 5, "Scene1Background", "OrcCastal", false, 1.0f, 0.0f, ""},
+        {"wide hills", 5, "Scene2Background", "OrcCastal", false, 1.06f, 0.0f, ""},
+        {"flag", 5, "Scene3Background", "OrcCastal", true, 1.0f, 0.0f, ""},
+        {"human enemy", 5, "Scene1Background", "HumanCastle", false, 1.0f, -0.1f, ""},
+        {"orc trial", 18, "Scene1Background", "HumanCastle", false, 1.0f, -0.1f, "OrcCastal"},
+        {"devil trial", 28, "Scene1Background", "OrcCastal", false, 1.0f, 0.0f, "DevilCastle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneEngine s;
+        StageRow stage;
+        stage.id = c.stage;
+        stage.background = c.background;
+        stage.enemyCastle = c.enemyCastle;
+        s.Start(stage);
+        EXPECT_EQ(Sprite(s, "Background")->GetSprite(), c.background);
+        EXPECT_FLOAT_EQ(Sprite(s, "Background")->GetSpriteScale().x, c.backgroundScaleX);
+        EXPECT_EQ(s.battle->FlagObj.Get() && s.battle->FlagObj.Get()->IsActiveInHierarchy(),
+                  c.flagShown);
+        auto* enemy = s.enemyCastle->GetComponent<platform::SpriteRenderer>();
+        EXPECT_EQ(enemy->GetSprite(), c.enemyCastle);
+        EXPECT_FLOAT_EQ(s.enemyCastle->GetTransform().GetLocalPosition().y, c.enemyCastleY);
+        auto* actor = s.actorCastle->GetComponent<platform::SpriteRenderer>();
+        if (*c.actorCastle) {
+            EXPECT_EQ(actor->GetSprite(), c.actorCastle);
+            EXPECT_FLOAT_EQ(actor->GetSpriteScale().x, 0.15f);
+            EXPECT_FLOAT_EQ(s.actorCastle->GetTransform().GetLocalPosition().y, 0.1f);
+        }
+        EXPECT_EQ(s.Label("ActorCastleRoot/ActorBlood"), "1000/1000");
+    }
+}
+
+// Stones fall from the "scene4" sky only, each gone a second after it appears.
+TEST(BattleSceneSetUp, StonesFallFromTheAshSkyOnly) {
+    for (const char* sky : {"scene4Sky", "Scene1Sky"}) {
+        SCOPED_TRACE(sky);
+        SceneEngine s;
+        StageRow stage;
+        stage.skybox = sky;
+        s.Start(stage);
+        bool isAsh = std::string(sky) == "scene4Sky";
+        if (isAsh) {
+            EXPECT_FLOAT_EQ(Sprite(s, "Sky")->GetSpriteScale().x, 0.49f);
+        }
+        int seen = 0;
+        platform::Weak<platform::GameObject> stone;
+        for (int frame = 0; frame < 60 * 120 && seen == 0; ++frame) {
+            s.fx.Frames(1);
+            if (platform::GameObject* o = s.fx.engine.FindObject("FallingParts")) {
+                stone = o->GetWeak();
+                ++seen;
+            }
+        }
+        EXPECT_EQ(seen > 0, isAsh);
+        if (isAsh) {
+            float y = stone.Get()->GetTransform().GetPosition().y;
+            s.fx.Frames(30);
+            ASSERT_NE(stone.Get(), nullptr);
+            EXPECT_LT(stone.Get()->GetTransform().GetPosition().y, y - 0.9f);
+            s.fx.Frames(40);
+            EXPECT_EQ(stone.Get(), nullptr);
+        }
+    }
+}
+
+} // namespace
