@@ -7,6 +7,7 @@
 #include "frame/AudioManager.h"
 #include "frame/ScenesManager.h"
 #include "tables/GameDefines.h"
+#include "ui/UICommon.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelLoginBackground.h"
 #include "ui/panels/UIPanelGameHelp.h"
@@ -25,6 +26,12 @@ void UIPanelLogin::OnCreate() {
 }
 
 void UIPanelLogin::Init() {
+    // The captioned buttons hold word ids in their layout.
+    for (auto* field : {&mLoginButton, &mGameHelp, &mGetDiamondButton}) {
+        if (platform::UIButton* b = field->Get()) {
+            UICommon::SetLabelLanguage(b->GetGameObject());
+        }
+    }
     if (platform::UIButton* b = mLoginButton.Get()) {
         b->AddClick([this] { OnLoginButton(); });
     }

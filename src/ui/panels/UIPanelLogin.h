@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view ClassWindowName = "UIPanelLogin";
     UIPanelLogin() : UIWindow(ClassWindowName) {}
 
+    // Handlers bound, the captions in the current language.
     void Init() override;
 
     // Closes this panel and the backdrop at once, plays "LogInStage" and changes to the menu

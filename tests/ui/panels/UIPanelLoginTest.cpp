@@ -27,11 +27,23 @@ protected:
     UIPanelLoginBackground* background = nullptr;
 };
 
-TEST_F(UIPanelLoginTest, LayoutBindsEveryButton) {
+TEST_F(UIPanelLoginTest, LayoutBindsEveryButtonAndCaptionsThemInTheCurrentLanguage) {
     ASSERT_NE(login, nullptr);
     for (auto* field : {&login->mLoginButton, &login->mRateButton, &login->mWeiboButton,
                         &login->mGameHelp, &login->mGetDiamondButton}) {
         EXPECT_NE(field->Get(), nullptr);
+    }
+    auto* tables = m.fx.Manager<DataTableManager>();
+    struct Caption {
+        platform::Weak<platform::UIButton>* button;
+        int word;
+    };
+    for (Caption c : {Caption{&login->mLoginButton, 113}, Caption{&login->mGameHelp, 112},
+                      Caption{&login->mGetDiamondButton, 132}}) {
+        auto* label =
+            (*c.button)->GetGameObject().FindChild("Label")->GetComponent<platform::UILabel>();
+        EXPECT_EQ(label->GetText(), tables->GetWordText(c.word)) << c.word;
+        EXPECT_NE(label->GetText(), std::to_string(c.word));
     }
 }
 
