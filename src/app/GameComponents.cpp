@@ -40,6 +40,9 @@
 #include "ui/panels/AdsHelper.h"
 #include "ui/panels/UIPanelBattle.h"
 #include "ui/panels/UIPanelBattleMap.h"
+#include "ui/panels/UIPanelGameHelp.h"
+#include "ui/panels/UIPanelLogin.h"
+#include "ui/panels/UIPanelMenu.h"
 #include "ui/panels/UIPanelMonsterUpgrade.h"
 #include "ui/panels/UIPanelShop.h"
 #include "ui/panels/UIPanelWish.h"
@@ -116,4 +119,7 @@ void RegisterGameComponents(platform::ComponentFactory& factory) {
     factory.Register<UIPanelMonsterUpgrade>(std::string(UIPanelMonsterUpgrade::ClassWindowName));
     factory.Register<UIPanelShop>(std::string(UIPanelShop::ClassWindowName));
     factory.Register<UIPanelWish>(std::string(UIPanelWish::ClassWindowName));
+    factory.Register<UIPanelLogin>(std::string(UIPanelLogin::ClassWindowName));
+    factory.Register<UIPanelGameHelp>(std::string(UIPanelGameHelp::ClassWindowName));
+    factory.Register<UIPanelMenu>(std::string(UIPanelMenu::ClassWindowName));
 }

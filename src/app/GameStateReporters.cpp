@@ -95,6 +95,8 @@ JsonValue Profile(platform::Engine& engine) {
     p.Set("finishSceneID", data && data->DataHasKey(GameDefines::FinishSceneID)
                                ? JsonValue(data->GetDataInt(GameDefines::FinishSceneID))
                                : JsonValue());
+    p.Set("newbieGuide",
+          data ? JsonValue(data->DataHasKey(GameDefines::NewbieGuide)) : JsonValue());
     ScenesManager* scenes = g.MScenesManager.Get();
     p.Set("sceneID", scenes ? JsonValue(scenes->SceneID()) : JsonValue());
     p.Set("language", Language(engine));

@@ -12,6 +12,7 @@ class ScenarioRunner;
 //   "profile":   {"exp", "diamonds", "energy", "maxEnergy": the balances;
 //                 "stage": the stored stage progress (the next stage to play), null when absent;
 //                 "finishSceneID": the highest stage won, null when none was;
+//                 "newbieGuide": whether the tutorial battle was ever started;
 //                 "sceneID": the stage chosen to play (-1 before one is);
 //                 "language": as above; "music", "sound": the two switches}
 //                null before the profile and the balances exist; a part whose manager is
