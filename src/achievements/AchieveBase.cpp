@@ -307,6 +307,8 @@ void AchieveBase::CheckAchieve() {
     if (Progress() < Target() || IsClaimed()) {
         return;
     }
+    // Reached since the label was written: it turns green now, not at the next menu visit.
+    ColourLabel(AchieveState::Done);
     std::string label = LabelText();
     platform::Log::Info(label + "...Has Been Done");
     std::string title = Trimmed(label.substr(0, label.find('-'))) + "-]";

@@ -34,7 +34,8 @@ public:
     std::string GetAchieveDataStore(int id, int index = 0) const;
     // Re-reads a counter from the store after another part wrote it directly.
     void UpdateAchieveDataStore(int id);
-    // The count of a counter text: the integer before its first "|" (0 for "-1" or none).
+    // The count of a counter text: the integer before its first "|" (-1 for one never counted,
+    // 0 for one that does not read as a number).
     static int CountOf(std::string_view text);
     // Whether the text holds the claim mark of a tier ("done" + tier, any case).
     static bool HasDoneMark(std::string_view text, int tier);
