@@ -1,7 +1,8 @@
 """The clips every unit kind shares: "Die" (a puff of dust and a little soul that floats up while
 the unit's object rises and fades; the default death, and the Humans'), the deaths of the other
-kinds of body ("OrcDie", "DevilDie", "MachineDie") and "SheepRun" (what a bewitched unit turns
-into). A unit template plays its own race's death when it names one, else "Die"."""
+kinds of body ("OrcDie", "DevilDie", "MachineDie"), "SheepRun" (what a bewitched unit turns
+into) and "UnitShadow" (the soft ground shadow under every unit, hidden when it dies). A unit
+template plays its own race's death when it names one, else "Die"."""
 
 import math
 
@@ -96,6 +97,15 @@ def die(lib):
         lib.sprite(name, doc, f"Units/Shared/die_{i}.svg", 200, (0.5, GROUND / h))
         names.append(name)
     lib.clip("Die", names, 8, "once")
+
+
+def shadow(lib):
+    """A soft dark ellipse, centred on its pivot; templates scale it to the unit's size."""
+    w, h = 100, 28
+    doc = Doc(w, h, w / 2, h / 2)
+    doc.add([ellipse(0, 0, 48, 13, fill="#000000", stroke="none", op=0.16),
+             ellipse(0, 0, 36, 9, fill="#000000", stroke="none", op=0.16)])
+    lib.sprite("UnitShadow", doc, "Units/Shared/shadow.svg", 200, (0.5, 0.5))
 
 
 def _at(els, x, y, rot=0.0, op=1.0):
@@ -271,6 +281,7 @@ def machine_die(lib):
 def build(lib):
     sheep_run(lib)
     die(lib)
+    shadow(lib)
     orc_die(lib)
     devil_die(lib)
     machine_die(lib)
