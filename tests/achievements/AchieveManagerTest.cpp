@@ -96,6 +96,19 @@ TEST(AchieveManagerStore, ARefusedFirstStartWritesNoCounterAlone) {
     EXPECT_EQ(game.Store().Plain("arLCount"), "-1");
 }
 
+TEST(AchieveManagerStore, ADebugBuildCountsInMemoryOnly) {
+    AchieveGame game;
+    game.Store().PutPlain("arFightTimes", "7|0");
+    profile_test::ScopedDebugFlag debug(true);
+    game.Boot();
+    EXPECT_EQ(game.Achieve().GetAchieveDataStore(1), "-1");
+    publisher.NotifyAchieveFightTimes();
+    EXPECT_EQ(game.Achieve().GetAchieveDataStore(1), "1|0");
+    for (const auto& [id, key] : game.Achieve().AchieveList()) {
+        EXPECT_EQ(game.Store().WrittenSet().count(key), 0u) << key;
+    }
+}
+
 // One event reaches tier 0: the notice shows once, the claim pays once.
 TEST(AchieveBaseClaim, ATierReachedByOneEventIsNoticedAndClaimedOnce) {
     AchieveGame game;
