@@ -155,6 +155,8 @@ JsonValue Achievements() {
         all.Set(key, std::move(a));
     }
     return all;
+}
+
 const char* StatusName(MonsterStatusEnum s) {
     switch (s) {
     case MonsterStatusEnum::run:
