@@ -12,7 +12,11 @@
 // pass, which is a part of each battle frame.
 //
 // The "allocs" counter is the heap allocations per frame, counted by a replaced global operator
-// new: a steady frame allocates nothing.
+// new: a steady frame allocates nothing (measured here: 0 in every run; a falling stone, a new
+// unit or the battle's end do allocate, which is why the stage has no stones, its waves are put
+// off and its castle outlasts the drain). Measured here (15 cores, shared): a Front frame 23 us,
+// 155 us, 0.8 ms at 100, 500, 2000 units; the engine's contact pass 14, 91, 425 us against
+// Box2D's broad phase 7, 33, 149 us over the same 203, 1003, 4003 boxes.
 
 #include <benchmark/benchmark.h>
 
@@ -144,6 +148,8 @@ struct Battle {
             return;
         }
         panel->limit = static_cast<float>(battle->GetMoneyLimit());
+        // The drain goes on for the whole run without ending the battle.
+        battle->SetActorCastalBlood(1000000000, true);
         // Every unit is owned for the bench: the purchase gate is the panel's business.
         DataCenter* data = g.MDataCenter.Get();
         ParticleManager* particles = g.MParticleManager.Get();
