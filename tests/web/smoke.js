@@ -1,0 +1,104 @@
+// The page in headless Chromium in a phone's touch viewport: it loads, the login scene draws, a
+// tap reaches the game, the save survives a reload, and a second tab on the same save refuses.
+// Usage: node smoke.js URL SCREENSHOT_FOLDER
+'use strict';
+const puppeteer = require('puppeteer-core');
+const fs = require('fs');
+const path = require('path');
+
+const url = process.argv[2];
+const shots = process.argv[3];
+const phone = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+                isLandscape: true };
+
+function fail(message) { throw new Error(message); }
+
+// Colours in the canvas, and how much of it is not black: a drawn scene has both.
+async function canvasPixels(page) {
+  return page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => {
+    const c = document.getElementById('canvas');
+    const copy = document.createElement('canvas');
+    copy.width = 96; copy.height = 54;
+    copy.getContext('2d').drawImage(c, 0, 0, 96, 54);
+    const d = copy.getContext('2d').getImageData(0, 0, 96, 54).data;
+    const colours = new Set();
+    let lit = 0;
+    for (let i = 0; i < d.length; i += 4) {
+      colours.add((d[i] >> 4) << 8 | (d[i + 1] >> 4) << 4 | (d[i + 2] >> 4));
+      if (d[i] + d[i + 1] + d[i + 2] > 30) lit++;
+    }
+    resolve({ colours: colours.size, lit: lit / (d.length / 4), width: c.width, height: c.height });
+  })));
+}
+
+async function waitForScene(page, log, scene, what) {
+  for (let i = 0; i < 600; i++) {
+    if (log.some(l => l.includes(scene))) return;
+    if (await page.evaluate(() => document.documentElement.dataset.refused === '1')) fail(what + ': refused');
+    await new Promise(r => setTimeout(r, 100));
+  }
+  fail(what + ': the game never logged "' + scene + '"; log:\n' + log.slice(-20).join('\n'));
+}
+
+async function openGame(browser, what) {
+  const page = await browser.newPage();
+  await page.emulate({ viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+  const log = [];
+  page.on('console', m => log.push(m.text()));
+  page.on('pageerror', e => log.push('pageerror: ' + e.message));
+  const started = Date.now();
+  await page.goto(url, { waitUntil: 'load' });
+  return { page, log, started };
+}
+
+(async () => {
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
+           '--autoplay-policy=no-user-gesture-required'],
+  });
+  try {
+    const first = await openGame(browser, 'first load');
+    await waitForScene(first.page, first.log, 'Login', 'first load');
+    const loadedMs = Date.now() - first.started;
+    await new Promise(r => setTimeout(r, 1500));
+    const px = await canvasPixels(first.page);
+    await first.page.screenshot({ path: path.join(shots, 'login-phone.png') });
+    if (px.colours < 40 || px.lit < 0.3) fail('the login scene did not draw: ' + JSON.stringify(px));
+    if (px.width < phone.width) fail('the canvas does not fill the screen: ' + JSON.stringify(px));
+
+    // A tap is a finger to the game: it logs the touch it got.
+    const before = first.log.length;
+    await first.page.touchscreen.tap(phone.width / 2, phone.height * 0.7);
+    await new Promise(r => setTimeout(r, 1500));
+    await first.page.screenshot({ path: path.join(shots, 'after-tap-phone.png') });
+    const afterTap = await canvasPixels(first.page);
+
+    // The store's file must be in IndexedDB now: a second tab on it refuses.
+    await first.page.waitForFunction(() => document.documentElement.dataset.saved, { timeout: 20000 });
+    const second = await openGame(browser, 'second tab');
+    await second.page.waitForFunction(() => document.documentElement.dataset.refused === '1',
+                                      { timeout: 20000 });
+    const refusal = await second.page.evaluate(() => document.getElementById('status').textContent);
+    await second.page.screenshot({ path: path.join(shots, 'second-tab-phone.png') });
+    await second.page.close();
+
+    // A reload keeps the save: the game reads back the profile the first run wrote.
+    const savedKeys = await first.page.evaluate(() => Module.FS.readdir('/save').filter(n => n[0] !== '.'));
+    await first.page.reload({ waitUntil: 'load' });
+    const log2 = [];
+    first.page.on('console', m => log2.push(m.text()));
+    await waitForScene(first.page, log2, 'Login', 'reload');
+    const reloadedKeys = await first.page.evaluate(() => Module.FS.readdir('/save').filter(n => n[0] !== '.'));
+    if (!savedKeys.includes('prefs.sqlite')) fail('no save was written: ' + savedKeys);
+    const returning = log2.some(l => /created a new|new store/i.test(l));
+    if (!reloadedKeys.includes('prefs.sqlite') || returning) {
+      fail('the save did not survive the reload: ' + reloadedKeys + '\n' + log2.join('\n'));
+    }
+    console.log(JSON.stringify({ loadToLoginMs: loadedMs, login: px, afterTap, refusal,
+                                 tapLog: first.log.slice(before).slice(-5) }));
+  } finally {
+    await browser.close();
+  }
+})().catch(e => { console.error('FAIL ' + e.message); process.exit(1); });
