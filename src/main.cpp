@@ -66,6 +66,28 @@ std::vector<fs::path> AtlasFolders() {
 void BrowserFrame(void* arg) {
     auto& engine = *static_cast<platform::Engine*>(arg);
     engine.RunFrame();
+    // The page hears of the drawn frames' scene (the first one takes the loading cover away)
+    // and of each finger the game got.
+    static std::string shownScene;
+    if (engine.GetScenes().ActiveSceneName() != shownScene) {
+        shownScene = engine.GetScenes().ActiveSceneName();
+        EM_ASM(
+            {
+                if (Module.onGameScene)
+                    Module.onGameScene(UTF8ToString($0));
+            },
+            shownScene.c_str());
+    }
+    for (const platform::Touch& t : engine.GetInput().Touches()) {
+        if (t.phase == platform::TouchPhase::Began) {
+            EM_ASM(
+                {
+                    if (Module.onGameTouch)
+                        Module.onGameTouch($0, $1);
+                },
+                t.position.x, t.position.y);
+        }
+    }
     if (engine.IsQuitting()) {
         engine.NotifyQuit();
         emscripten_cancel_main_loop();

@@ -32,12 +32,14 @@ async function canvasPixels(page) {
 }
 
 async function waitForScene(page, log, scene, what) {
-  for (let i = 0; i < 600; i++) {
-    if (log.some(l => l.includes(scene))) return;
-    if (await page.evaluate(() => document.documentElement.dataset.refused === '1')) fail(what + ': refused');
-    await new Promise(r => setTimeout(r, 100));
+  try {
+    await page.waitForFunction(s => document.documentElement.dataset.scene === s ||
+                                    document.documentElement.dataset.refused === '1',
+                               { timeout: 60000 }, scene);
+  } catch (e) {
+    fail(what + ': the game never showed the scene ' + scene + '; log:\n' + log.slice(-20).join('\n'));
   }
-  fail(what + ': the game never logged "' + scene + '"; log:\n' + log.slice(-20).join('\n'));
+  if (await page.evaluate(() => document.documentElement.dataset.refused === '1')) fail(what + ': refused');
 }
 
 async function openGame(browser, what) {
@@ -62,6 +64,7 @@ async function openGame(browser, what) {
     const first = await openGame(browser, 'first load');
     await waitForScene(first.page, first.log, 'Login', 'first load');
     const loadedMs = Date.now() - first.started;
+    const firstFrameMs = Number(await first.page.evaluate(() => document.documentElement.dataset.firstFrameMs));
     await new Promise(r => setTimeout(r, 1500));
     const px = await canvasPixels(first.page);
     await first.page.screenshot({ path: path.join(shots, 'login-phone.png') });
@@ -69,11 +72,15 @@ async function openGame(browser, what) {
     if (px.width < phone.width) fail('the canvas does not fill the screen: ' + JSON.stringify(px));
 
     // A tap is a finger to the game: it logs the touch it got.
-    const before = first.log.length;
-    await first.page.touchscreen.tap(phone.width / 2, phone.height * 0.7);
-    await new Promise(r => setTimeout(r, 1500));
+    await first.page.touchscreen.tap(phone.width / 4, phone.height / 4);
+    await first.page.waitForFunction(() => document.documentElement.dataset.touches, { timeout: 20000 });
+    // The game's screen is in device pixels from the bottom left: the tap is in its left half, top half.
+    const touch = await first.page.evaluate(() => document.documentElement.dataset.lastTouch);
+    const [tx, ty] = touch.split(',').map(Number);
+    if (!(tx > 0 && tx < px.width / 2 && ty > px.height / 2 && ty < px.height)) {
+      fail('the tap reached the game at ' + touch + ' on a ' + px.width + 'x' + px.height + ' screen');
+    }
     await first.page.screenshot({ path: path.join(shots, 'after-tap-phone.png') });
-    const afterTap = await canvasPixels(first.page);
 
     // The store's file must be in IndexedDB now: a second tab on it refuses.
     await first.page.waitForFunction(() => document.documentElement.dataset.saved, { timeout: 20000 });
@@ -92,12 +99,12 @@ async function openGame(browser, what) {
     await waitForScene(first.page, log2, 'Login', 'reload');
     const reloadedKeys = await first.page.evaluate(() => Module.FS.readdir('/save').filter(n => n[0] !== '.'));
     if (!savedKeys.includes('prefs.sqlite')) fail('no save was written: ' + savedKeys);
-    const returning = log2.some(l => /created a new|new store/i.test(l));
-    if (!reloadedKeys.includes('prefs.sqlite') || returning) {
-      fail('the save did not survive the reload: ' + reloadedKeys + '\n' + log2.join('\n'));
+    // The player's id is made on the first start and kept in the store: the reload must read it back.
+    const guid = l => (l.join('\n').match(/GUID: ([0-9a-f-]{36})/) || [])[1];
+    if (!reloadedKeys.includes('prefs.sqlite') || !guid(first.log) || guid(first.log) !== guid(log2)) {
+      fail('the save did not survive the reload: ids ' + guid(first.log) + ' then ' + guid(log2));
     }
-    console.log(JSON.stringify({ loadToLoginMs: loadedMs, login: px, afterTap, refusal,
-                                 tapLog: first.log.slice(before).slice(-5) }));
+    console.log(JSON.stringify({ loadToLoginMs: loadedMs, firstFrameMs, login: px, touch, refusal }));
   } finally {
     await browser.close();
   }
