@@ -82,6 +82,19 @@ async function openGame(browser, what) {
     }
     await first.page.screenshot({ path: path.join(shots, 'after-tap-phone.png') });
 
+    // Turned to portrait, the canvas follows and the game draws on.
+    await first.page.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: false });
+    await first.page.waitForFunction(() => {
+      const c = document.getElementById('canvas');
+      return c.height > c.width;
+    }, { timeout: 20000 }).catch(() => {});
+    await new Promise(r => setTimeout(r, 1000));
+    const portrait = await canvasPixels(first.page);
+    await first.page.screenshot({ path: path.join(shots, 'portrait-phone.png') });
+    if (!(portrait.height > portrait.width) || portrait.colours < 40) {
+      fail('the canvas did not follow the rotation: ' + JSON.stringify(portrait));
+    }
+
     // The store's file must be in IndexedDB now: a second tab on it refuses.
     await first.page.waitForFunction(() => document.documentElement.dataset.saved, { timeout: 20000 });
     const second = await openGame(browser, 'second tab');
