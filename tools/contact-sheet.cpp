@@ -20,6 +20,8 @@
 //   view WIDTH HEIGHT PIXELS_PER_UNIT CAMERA_X CAMERA_Y     (once, first)
 //   sprite NAME X Y [SCALE_X SCALE_Y]    a negative SCALE_X mirrors (an enemy unit)
 //   clip NAME X Y [SCALE_X SCALE_Y]      every frame of the clip, side by side from X
+//   silhouette                            from here on a white ground and every picture solid
+//                                         black (its alpha kept): a line-up of outlines
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -554,7 +556,7 @@ void RenderLibraries(const Library& lib, ImageCache& cache, TTF_Font* font, cons
 }
 
 void Blit(SDL_Surface* dst, SDL_Surface* img, const SpriteDef& s, float x, float y, float sx,
-          float sy, float camX, float camY, float ppuView) {
+          float sy, float camX, float camY, float ppuView, bool silhouette) {
     if (img == nullptr) {
         return;
     }
@@ -567,7 +569,7 @@ void Blit(SDL_Surface* dst, SDL_Surface* img, const SpriteDef& s, float x, float
                int(std::lround(worldW * ppuView)), int(std::lround(worldH * ppuView))};
     Surface source;
     SDL_Surface* from = img;
-    if (sx < 0) {
+    if (sx < 0 || silhouette) {
         source.reset(
             SDL_CreateRGBSurfaceWithFormat(0, img->w, img->h, 32, SDL_PIXELFORMAT_ARGB8888));
         SDL_LockSurface(img);
@@ -578,7 +580,8 @@ void Blit(SDL_Surface* dst, SDL_Surface* img, const SpriteDef& s, float x, float
             auto* outRow = reinterpret_cast<Uint32*>(static_cast<Uint8*>(source->pixels) +
                                                      row * source->pitch);
             for (int col = 0; col < img->w; ++col) {
-                outRow[col] = in[img->w - 1 - col];
+                const Uint32 px = in[sx < 0 ? img->w - 1 - col : col];
+                outRow[col] = silhouette ? (px & 0xFF000000U) : px;
             }
         }
         SDL_UnlockSurface(source.get());
@@ -599,6 +602,7 @@ void Compose(const Library& lib, ImageCache& cache, const fs::path& file, const 
     float ppuView = 200;
     float camX = 0;
     float camY = 0;
+    bool silhouette = false;
     std::string line;
     while (std::getline(in, line)) {
         if (auto hash = line.find('#'); hash != std::string::npos) {
@@ -616,6 +620,13 @@ void Compose(const Library& lib, ImageCache& cache, const fs::path& file, const 
             view.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
                                                       SDL_PIXELFORMAT_ARGB8888));
             SDL_FillRect(view.get(), nullptr, 0xFF202020);
+            continue;
+        }
+        if (cmd == "silhouette") {
+            if (view) {
+                SDL_FillRect(view.get(), nullptr, 0xFFFFFFFF);
+            }
+            silhouette = true;
             continue;
         }
         std::string name;
@@ -638,7 +649,7 @@ void Compose(const Library& lib, ImageCache& cache, const fs::path& file, const 
                 Report(file.string() + ": unknown sprite " + name);
                 continue;
             }
-            Blit(view.get(), cache.Get(*s), *s, x, y, sx, sy, camX, camY, ppuView);
+            Blit(view.get(), cache.Get(*s), *s, x, y, sx, sy, camX, camY, ppuView, silhouette);
         } else if (cmd == "clip") {
             const ClipDef* c = lib.FindClip(name);
             if (c == nullptr) {
@@ -649,7 +660,7 @@ void Compose(const Library& lib, ImageCache& cache, const fs::path& file, const 
             for (const auto& f : c->frames) {
                 if (const SpriteDef* s = lib.Find(f.sprite)) {
                     SDL_Surface* img = cache.Get(*s);
-                    Blit(view.get(), img, *s, at, y, sx, sy, camX, camY, ppuView);
+                    Blit(view.get(), img, *s, at, y, sx, sy, camX, camY, ppuView, silhouette);
                     if (img != nullptr) {
                         at += img->w / s->ppu * std::fabs(sx) * 0.8F;
                     }

@@ -37,6 +37,13 @@ bool ReadSwitch(const DataCenter& data, std::string_view key) {
     return true;
 }
 
+// Clips recorded in several takes: the name itself is the first, then name + "2" and on.
+struct Takes {
+    std::string_view name;
+    int count;
+};
+constexpr Takes TakeTable[] = {{"Hit", 3}};
+
 } // namespace
 
 void AudioManager::Start() {
@@ -99,8 +106,14 @@ void AudioManager::HitSound(const std::string& name) {
         return;
     }
     platform::Engine& engine = GetEngine();
-    std::string path = std::string(GameDefines::SoundPath) + name;
+    std::string take = PickTake(name);
+    std::string path = std::string(GameDefines::SoundPath) + take;
     auto clip = engine.GetAudio().LoadClip(engine.GetResources(), path);
+    if (!clip && take != name) {
+        platform::Log::Error("AudioManager: no sound clip " + path + "; playing " + name);
+        path = std::string(GameDefines::SoundPath) + name;
+        clip = engine.GetAudio().LoadClip(engine.GetResources(), path);
+    }
     if (!clip) {
         // Nothing would play, and nothing would ever free the slot: not counted.
         platform::Log::Error("AudioManager: no sound clip " + path);
@@ -117,6 +130,16 @@ void AudioManager::HitSound(const std::string& name) {
     audioCount += 1;
     auto* callback = object->AddComponent<AudioDestoryCallBack>();
     callback->time = clip->length * 5.01f;
+}
+
+std::string AudioManager::PickTake(const std::string& name) {
+    for (const Takes& takes : TakeTable) {
+        if (takes.name == name) {
+            int k = GetEngine().GetRandom().Range(0, takes.count);
+            return k == 0 ? name : name + std::to_string(k + 1);
+        }
+    }
+    return name;
 }
 
 void AudioManager::SetMusicState(bool isOn) {

@@ -22,8 +22,12 @@ public:
     // "Sounds/" + name as looping music; volume 0.2 for "BackgroundMusic", full for the login
     // theme, else 1.
     void SceneMusic(const std::string& name);
-    // "Sounds/" + name once, unless sounds are off or nine are counted.
+    // "Sounds/" + name once, unless sounds are off or nine are counted. A name with takes
+    // ("Hit": Hit, Hit2, Hit3) plays one of them picked by the engine's seeded Random, so a
+    // blow heard over and over does not tire; a missing take falls back to the name itself.
     void HitSound(const std::string& name);
+    // The clip name HitSound plays for name: one of its takes, or name itself.
+    std::string PickTake(const std::string& name);
     void SetMusicState(bool isOn);
     void SetSoundState(bool isOn);
     void ResetAudioCount() { audioCount = 0; }

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,9 @@ frame_test::Options WithSounds(const frame_test::TempResources& res) {
     res.WriteWav("Sounds/New_Sound_VictoryCheer", 0.2f);
     res.WriteWav("Sounds/BackgroundMusic", 0.5f);
     res.WriteWav("Sounds/NewMusic/VictoryIsLife", 0.5f);
+    for (const char* take : {"Sounds/Hit", "Sounds/Hit2", "Sounds/Hit3"}) {
+        res.WriteWav(take, 0.1f);
+    }
     frame_test::Options o;
     o.resourceRoot = res.root;
     return o;
@@ -154,6 +160,47 @@ TEST_F(AudioManagerTest, AMissingClipPlaysNothingAndTakesNoSlot) {
     EXPECT_EQ(audio->AudioCount(), 0);
     EXPECT_TRUE(SoundObjects().empty());
     EXPECT_TRUE(log.Contains("Sounds/NoSuchSound"));
+}
+
+TEST_F(AudioManagerTest, AHitPlaysOneOfItsTakesAsTheSeededRandomPicks) {
+    Boot();
+    auto picks = [&](uint64_t seed) {
+        fx.engine.GetRandom().Seed(seed);
+        std::vector<std::string> out;
+        for (int i = 0; i < 40; ++i) {
+            out.push_back(audio->PickTake("Hit"));
+        }
+        return out;
+    };
+    std::vector<std::string> first = picks(7);
+    EXPECT_EQ(picks(7), first); // the same seed, the same blows
+    std::set<std::string> takes(first.begin(), first.end());
+    EXPECT_EQ(takes, (std::set<std::string>{"Hit", "Hit2", "Hit3"}));
+    for (const char* plain : {"BoomSound", "hit", "Hit2", "NewMusic/Trial"}) {
+        EXPECT_EQ(audio->PickTake(plain), plain);
+    }
+
+    fx.engine.GetRandom().Seed(7);
+    audio->HitSound("Hit");
+    auto sounds = SoundObjects();
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0]->GetName(), "Sounds/" + first[0]);
+    EXPECT_FLOAT_EQ(sounds[0]->GetComponent<platform::AudioSource>()->GetVolume(), 0.5f);
+}
+
+TEST_F(AudioManagerTest, AMissingTakeFallsBackToTheHitItself) {
+    std::filesystem::remove(res.root / "Sounds/Hit2.wav");
+    std::filesystem::remove(res.root / "Sounds/Hit3.wav");
+    Boot();
+    platform::LogCapture log;
+    for (int i = 0; i < 6; ++i) {
+        audio->HitSound("Hit");
+    }
+    EXPECT_EQ(audio->AudioCount(), 6);
+    for (GameObject* sound : SoundObjects()) {
+        EXPECT_EQ(sound->GetName(), "Sounds/Hit");
+    }
+    EXPECT_TRUE(log.Contains("Sounds/Hit2") || log.Contains("Sounds/Hit3"));
 }
 
 TEST_F(AudioManagerTest, SceneMusicVolumeByName) {

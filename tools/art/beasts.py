@@ -91,9 +91,12 @@ def stand(c, i=0, n=4, head=0.0):
         p.ang["s" + k] = 0
         p.world["h" + k] = 0
     drop = c.thigh * (1 - math.cos(math.radians(6)))
-    p.off["root"] = (0.0, -drop - 0.6 * c.s * (1 + math.sin(ph)))
-    p.ang["body"] = 0.5 * math.sin(ph)
-    p.ang["neckb"] = -25 + head + 2 * math.sin(ph)
-    p.ang["head"] = -40
-    p.ang["tail"] = 8 * math.sin(ph)
+    # breathing, a toss of the head and a swish of the tail, big enough to read in battle; the
+    # body sinks between the legs, the hooves stay on the road
+    p.off["root"] = (0.0, -drop)
+    p.off["body"] = (0.0, -1.2 * c.s * (1 + math.sin(ph)))
+    p.ang["body"] = 1.5 * math.sin(ph)
+    p.ang["neckb"] = -25 + head + 5 * math.sin(ph)
+    p.ang["head"] = -40 - 3 * math.sin(ph + 1.0)
+    p.ang["tail"] = 16 * math.sin(ph)
     return p

@@ -11,6 +11,7 @@ way the player's units march; the enemy's castle object is turned 180 degrees ab
 import math
 import os
 import random
+import re
 
 import palette as P
 import scenery as S
@@ -185,23 +186,45 @@ def spire(x, y, w, h, col, light, sw=S.SW, horn=False, tip=None):
     return out
 
 
+HELL_RIM = "#ff7a3a"   # the devil castle's ember rim: keeps its outline on dark red backdrops
+
+
+def halo(elems, col, width):
+    """The silhouette of elems in one colour, grown by width: drawn under a dark picture it
+    rims it with light so it reads on a backdrop as dark as itself."""
+    out = []
+    for e in elems:
+        e = re.sub(r' (fill|stroke|stroke-width|opacity|fill-opacity|stroke-linejoin)="[^"]*"', "", e)
+        tag_end = e.index(" ")
+        out.append(e[:tag_end] + f' fill="{col}" stroke="{col}" stroke-width="{width}"'
+                   f' stroke-linejoin="round"' + e[tag_end:])
+    return out
+
+
 def devil_castle(doc, rng):
     black, light = D["black"], D["black_light"]
     out = []
+    body = []
     glow = doc.radial([(0, D["flame_hot"]), (0.5, D["flame"]), (1, D["crimson"])])
     # back spires
-    out += spire(500, FOOT, 80, 330, shade(black, 0.05), light, tip=D["violet"])
-    out += spire(420, FOOT, 150, 490, black, light, horn=True, tip=D["violet_light"])
+    spires = [spire(500, FOOT, 80, 330, shade(black, 0.05), light, tip=D["violet"]),
+              spire(420, FOOT, 150, 490, black, light, horn=True, tip=D["violet_light"]),
+              spire(250, FOOT, 130, 400, shade(black, 0.08), light, horn=True, tip=D["violet"])]
+    for sp in spires:   # the tower and its horns, not the crystal at its tip
+        body += [sp[0]] + [e for e in sp if e.startswith("<path")]
+    out += spires[0] + spires[1]
     for wy in (140, 230, 320):
         out += S.window(420, FOOT + wy, 20, 36, glow=glow, frame=OUTLINE)
     out += S.hanging_banner(488, FOOT + 250, 38, 100, D["violet"], D["crimson"], devil_emblem)
-    out += spire(250, FOOT, 130, 400, shade(black, 0.08), light, horn=True, tip=D["violet"])
+    out += spires[2]
     out += S.window(250, FOOT + 240, 22, 40, glow=glow)
     out += S.hanging_banner(300, FOOT + 200, 40, 100, D["violet"], D["crimson"], devil_emblem)
     # front wall of jagged black rock
     pts = [(40, FOOT), (40, FOOT + 150), (70, FOOT + 190), (100, FOOT + 160), (140, FOOT + 210), (180, FOOT + 170),
            (230, FOOT + 200), (300, FOOT + 160), (360, FOOT + 190), (420, FOOT + 150), (480, FOOT + 180),
            (540, FOOT + 140), (560, FOOT + 160), (560, FOOT)]
+    body.append(poly(pts, fill=light, sw=S.SW))
+    out = halo(body, HELL_RIM, S.SW + 9) + out
     out.append(poly(pts, fill=light, sw=S.SW))
     out.append(poly([(x, y - 14 if FOOT < y else y) for x, y in pts[1:-1]] + [(560, FOOT + 40), (40, FOOT + 40)],
                     fill=shade(light, 0.12), stroke="none", op=0.4))

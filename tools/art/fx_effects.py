@@ -11,7 +11,7 @@ import math
 import palette as P
 from fx_kit import (bolt, bolt_pts, burst, cloud, coin, crescent, ease_in, ease_out, fade,
                     flame, glow, plus, puff, pulse, rays, ring, rng, shard, spark, streak, swirl)
-from svg import blob, circle, curve, ellipse, path, poly, shade, star_pts
+from svg import Mat, blob, circle, curve, ellipse, group, path, poly, shade, star_pts
 
 FX = P.FX
 DEV = P.DEVIL
@@ -395,10 +395,11 @@ def castle_defense(doc, t, i):
         if t < th:
             u = (t - (th - fall)) / fall
             if u > 0:
-                sx = x + 200 * (1 - u)
+                # steep enough that every shot's trail starts inside the frame
+                sx = x + 80 * (1 - u)
                 sy = y0 + 300 * (1 - u)
-                out += streak(sx + 60, sy + 90, sx, sy, 12, FX["fire"], 0.85)
-                out += streak(sx + 30, sy + 45, sx, sy, 6, FX["fire_hot"], 0.9)
+                out += streak(sx + 24, sy + 90, sx, sy, 12, FX["fire"], 0.85)
+                out += streak(sx + 12, sy + 45, sx, sy, 6, FX["fire_hot"], 0.9)
                 out.append(circle(sx, sy, 9, fill=FX["fire_hot"], stroke=FX["fire_dark"],
                                   sw=2))
         else:
@@ -539,36 +540,45 @@ def gold(doc, t, i):
 # ------------------------------------------------------------------ area skills (Skill/)
 
 def poison_cloud(doc, t, i):
-    # the undying's cloud: heaving yellow-green puffs under one outline, a faint skull in its
-    # heart, bubbles rising and drips falling; the template draws it a little see-through
+    # the undying's cloud: a low, see-through haze of soft green wisps creeping along the
+    # ground round the units' legs, a few curls of vapour and bubbles; nothing in it is opaque,
+    # so the units it hurts stay readable through it
     out = []
     R = rng("PoisonCloud")
     ph = 2 * math.pi * t
-    out.append(ellipse(0, -58, 92, 14, fill=FX["poison_dark"], stroke="none", op=0.4))
-    puffs = []
-    for k, (x, y, r) in enumerate(((-62, -34, 28), (-24, -40, 32), (20, -38, 31), (62, -32, 27),
-                                   (-42, 0, 30), (0, -4, 36), (42, 2, 29), (-16, 28, 26),
-                                   (22, 30, 24))):
-        rr = r * (1 + 0.08 * math.sin(ph + k * 1.3))
-        puffs.append((x, y + 4 * math.sin(ph + k), rr, k))
-    out += cloud(puffs, "#a9d94a", "#4f6f1a", 1.0, sw=2.4, light="#dcf59a")
-    op = 0.55 + 0.2 * math.sin(ph)
-    out.append(ellipse(0, 0, 17, 15, fill="#6f8f2a", stroke="none", op=op))
-    out.append(path("M-9 -12 L-9 -20 L9 -20 L9 -12 Z", fill="#6f8f2a", stroke="none", op=op))
-    out.append(circle(-6, 2, 4.5, fill="#2e3d0c", stroke="none", op=op))
-    out.append(circle(6, 2, 4.5, fill="#2e3d0c", stroke="none", op=op))
+    out.append(_soft_ellipse(doc, 0, -44, 100, 30, 0.3, "#5f8f1c", "#4f7d1c"))
+    # overlapping soft puffs: radial gradients with no rim, strongest low down
+    for k, (x, y, rx, ry) in enumerate(((-58, -46, 38, 20), (-20, -50, 46, 22), (24, -48, 44, 21),
+                                        (60, -44, 34, 18), (-42, -24, 36, 18), (4, -22, 44, 20),
+                                        (48, -20, 34, 16), (-14, 0, 30, 13), (26, 4, 24, 11))):
+        dx = 6 * math.sin(ph + k * 1.7)
+        s = 1 + 0.1 * math.sin(ph + k * 1.3)
+        op = 0.55 if y < -30 else 0.4
+        out.append(_soft_ellipse(doc, x + dx, y, rx * s, ry * s, op))
+    # curls of vapour drifting sideways and up: thin open strokes, faint
+    for k in range(5):
+        p = (t + k / 5.0) % 1.0
+        x = -70 + 34 * k + 14 * math.sin(ph + k)
+        y = -40 + 50 * p
+        out += swirl(x, y, 4, 16 + 6 * p, 0.8, 90 * k + 200 * t, 2.6, "#e2fba0",
+                     0.35 * pulse(p))
     for k in range(6):
         p = (t + R.random()) % 1.0
         x = R.uniform(-70, 70)
-        y = -20 + 90 * p
-        out.append(circle(x, y, 3 + 3 * R.random(), fill="none", stroke="#f2ffc8", sw=1.8,
-                          op=pulse(p)))
-    for k in range(3):
-        p = (t + k / 3.0) % 1.0
-        x = -50 + 45 * k
-        out.append(ellipse(x, -52 - 18 * p, 3, 4.5, fill="#a9d94a", stroke="#4f6f1a", sw=1,
-                           op=1 - p))
+        y = -50 + 70 * p
+        out.append(circle(x, y, 2.5 + 2.5 * R.random(), fill="none", stroke="#f2ffc8", sw=1.5,
+                          op=0.7 * pulse(p)))
     return out
+
+
+def _soft_ellipse(doc, cx, cy, rx, ry, op, core="#c6ee5a", edge=FX["poison"]):
+    """A puff of haze: an ellipse whose fill fades from its centre to nothing at its edge."""
+    g = doc.radial([(0, core, op), (0.55, edge, op * 0.6), (1, edge, 0)], cx=cx, cy=cy, r=rx,
+                   user=True)
+    # the gradient is round: squash the circle and its gradient together
+    k = ry / rx
+    return group([circle(cx, cy, rx, fill=g, stroke="none")],
+                 Mat.translate(cx, cy) * Mat.scale(1, k) * Mat.translate(-cx, -cy))
 
 
 def robot_fire(doc, t, i):
@@ -594,6 +604,21 @@ def robot_fire(doc, t, i):
         y = -150 + 330 * p
         out.append(circle(x, y, 3, fill=FX["fire_hot"], stroke=FX["fire_dark"], sw=0.8,
                           op=pulse(p)))
+    return out
+
+
+def hit_flash(doc, t, i):
+    """A blow landing on a unit: a white star with a warm glow that pops out in the first two
+    frames and fades, and a thin ring running out from it."""
+    R = rng("HitFlash")
+    s = ease_out(min(1.0, 0.55 + t / 0.5))   # already big on the first frame
+    op = fade(t, 0.35)
+    out = glow(doc, 0, 0, 52 * (0.6 + 0.4 * s), FX["fire_hot"], 0.75 * op, core="#ffffff")
+    out += ring(0, 0, 14 + 34 * ease_out(t), 5 * (1 - t) + 0.5, "#fff6c2", op * 0.8)
+    out += rays(0, 0, 10 * s, 40 * s * (1 - 0.3 * t), 7, R.uniform(0, 50), 9, "#ffffff",
+                op * 0.9)
+    out += spark(0, 0, 30 * s * (1 - 0.4 * t), "#ffffff", rot=15, op=op)
+    out += spark(0, 0, 18 * s, FX["spark"], rot=60, op=op, points=4)
     return out
 
 
@@ -657,25 +682,30 @@ ALL = [
     Effect("MagicBoom1", "Skill", 150, 150, 8, 22, magic_boom1),
     Effect("FireDamage1", "Skill", 140, 140, 7, 24, fire_damage1, offset=(-0.04, 0.0, 0.0)),
     Effect("Lighting1", "Skill", 140, 330, 8, 20, lighting1, origin=(70, 70)),
-    Effect("AttackLightParticle2", "Skill", 170, 150, 7, 22, attack_light_particle2,
+    Effect("AttackLightParticle2", "Skill", 240, 150, 7, 22, attack_light_particle2,
            offset=(-0.05, 0.0, 0.0)),
-    Effect("AttackLightParticle3", "Skill", 240, 210, 8, 22, attack_light_particle3,
-           origin=(120, 120), offset=(-0.08, 0.0, 0.0)),
+    Effect("AttackLightParticle3", "Skill", 280, 250, 8, 22, attack_light_particle3,
+           origin=(140, 140), offset=(-0.08, 0.0, 0.0)),
     Effect("IMPParticle", "Skill", 120, 120, 6, 24, imp_particle),
     Effect("DevilLoadFlame", "Skill", 180, 260, 9, 18, devil_load_flame, origin=(90, 90)),
     Effect("UnDyingParticle", "Skill", 130, 130, 7, 22, undying_particle),
     Effect("HydraBlackStorm", "Skill", 170, 170, 9, 18, hydra_black_storm),
-    Effect("MortarParticle", "Skill", 200, 200, 9, 18, mortar_particle, origin=(100, 80)),
+    Effect("MortarParticle", "Skill", 220, 250, 9, 18, mortar_particle, origin=(110, 110)),
+    Effect("HitFlash", "Skill", 120, 120, 5, 24, hit_flash,
+           note="the flash on the unit a blow lands on: the battle places it on the hit unit at "
+                "half the unit's height (its centre is the template's origin) and it removes "
+                "itself after its 5 frames (clip HitFlashFx, once)"),
     # skill effects
     Effect("WitchSheepSmoke", "Skill", 170, 160, 9, 18, witch_sheep_smoke, origin=(85, 70)),
     Effect("OrcSiegeSmoke", "Skill", 200, 180, 9, 18, orc_siege_smoke, origin=(100, 80)),
-    Effect("CastleDefense", "Skill", 620, 420, 14, 16, castle_defense, origin=(310, 120),
+    Effect("CastleDefense", "Skill", 680, 510, 14, 16, castle_defense, origin=(340, 170),
            note="placed by the battle scene's castle-defence zone: the template's position is "
                 "the middle of the zone on the ground line"),
     Effect("PoisonCloud", "Skill", 210, 150, 8, 10, poison_cloud, wrap="loop",
            collider=("0.9375 1 1.6", "0 0 0"), needs="PoisonCloudSkill (added by UnDyingMonster)",
-           alpha=0.85),
-    Effect("RobotFire", "Skill", 200, 440, 8, 16, robot_fire, wrap="loop", origin=(100, 220),
+           note="a low haze lying from 0.3 below its origin to just above it: stood on the lane "
+                "at the units' feet it wraps their feet and legs and leaves them readable"),
+    Effect("RobotFire", "Skill", 340, 440, 8, 16, robot_fire, wrap="loop", origin=(170, 220),
            collider=("2.18 0.9 1.31", "0 0 0"), needs="RobotFireSkill (added by RobotMonster)",
            flame_child=True),
     # particles that follow a unit for a while (Particle/, looping)
@@ -683,9 +713,9 @@ ALL = [
            offset=(0.0, 0.3, -0.05)),
     Effect("BloodThirsty", "Particle", 150, 170, 8, 14, blood_thirsty, wrap="loop",
            offset=(0.0, 0.32, -0.05)),
-    Effect("BladeStorm", "Particle", 290, 230, 8, 16, blade_storm, wrap="loop",
+    Effect("BladeStorm", "Particle", 300, 270, 8, 16, blade_storm, wrap="loop",
            offset=(0.0, 0.47, -0.05)),
-    Effect("Invincible", "Particle", 280, 280, 10, 12, invincible, wrap="loop",
+    Effect("Invincible", "Particle", 320, 320, 10, 12, invincible, wrap="loop",
            offset=(0.0, 0.52, -0.05)),
     Effect("AddBlood", "Particle", 140, 170, 10, 14, add_blood, wrap="loop",
            offset=(0.0, 0.3, -0.05)),

@@ -10,7 +10,7 @@ import math
 
 import palette as P
 from rig import Pose, Rig
-from svg import OUTLINE, capsule, circle, ellipse, blob, poly, path, shade, curve
+from svg import OUTLINE, capsule, circle, ellipse, blob, line, poly, path, shade, curve
 
 
 class Cfg(dict):
@@ -108,28 +108,88 @@ def draw_torso(c):
 
 
 def eyes(c, pose, x=0.0, y=0.0, look=1.0):
-    """Two cartoon eyes on the front half of the face (three-quarter view)."""
+    """Two cartoon eyes on the front half of the face (three-quarter view), in the look c.eye_style
+    names: "round" (the default), "wide" (big whites, small pupils: eager), "stern" (a heavy lid
+    over the top: seasoned), "squint" (narrow slits under steep brows: fierce), "beady" (no
+    whites, two shining dots: sly) or "wild" (one eye bigger, the pupils apart: mad)."""
     r = c.head_r
+    st = c.eye_style or "round"
     shut = pose.flags.get("blink")
     out = []
-    for ex, er in ((r * 0.52 + x, r * 0.25), (r * 0.02 + x, r * 0.22)):
+    size = {"wide": 1.3, "beady": 0.55, "squint": 1.05}.get(st, 1.0)
+    for n, (ex, er) in enumerate(((r * 0.52 + x, r * 0.25), (r * 0.02 + x, r * 0.22))):
+        er *= size
+        if st == "wild":
+            er *= 1.3 if n == 0 else 0.85
         ey = r * 0.95 + y
         if shut:
             out.append(path(f"M{ex - er} {ey} Q{ex} {ey - er * 0.6} {ex + er} {ey}",
                             fill="none", sw=ow(c, 0.9)))
             continue
-        out.append(ellipse(ex, ey, er * 0.8, er, fill=c.eye, sw=ow(c, 0.8)))
-        out.append(ellipse(ex + er * 0.3 * look, ey - er * 0.05, er * 0.42, er * 0.55,
+        if st == "beady":
+            out.append(circle(ex, ey, er, fill=c.pupil, stroke="none"))
+            out.append(circle(ex + er * 0.35, ey + er * 0.35, er * 0.35, fill="#ffffff",
+                              stroke="none"))
+            continue
+        ry = er * (0.5 if st == "squint" else 1.0)
+        out.append(ellipse(ex, ey, er * 0.8, ry, fill=c.eye, sw=ow(c, 0.8)))
+        pr = 0.3 if st == "wide" else 0.42
+        lk = look * (-0.6 if st == "wild" and n == 1 else 1.0)
+        out.append(ellipse(ex + er * 0.3 * lk, ey - ry * 0.05, er * pr, min(ry * 0.8, er * pr * 1.3),
                            fill=c.pupil, stroke="none"))
-        out.append(circle(ex + er * 0.42 * look, ey + er * 0.3, er * 0.17, fill="#ffffff",
+        out.append(circle(ex + er * 0.42 * lk, ey + ry * 0.3, er * 0.17, fill="#ffffff",
                           stroke="none"))
-    if c.angry or c.brow:
+        if st == "stern":
+            # the upper lid comes down flat over the top of the eye
+            lid = c.lid or shade(c.skin, -0.1)
+            out.append(path(f"M{ex - er * 0.95} {ey + ry * 0.15} L{ex + er * 0.95} {ey + ry * 0.3} "
+                            f"Q{ex + er * 0.8} {ey + ry * 1.2} {ex} {ey + ry * 1.1} "
+                            f"Q{ex - er * 0.8} {ey + ry * 1.1} {ex - er * 0.95} {ey + ry * 0.15} Z",
+                            fill=lid, sw=ow(c, 0.8)))
+    if st == "squint":
+        bc = c.brow or OUTLINE
+        out.append(path(f"M{r * 0.22 + x} {r * 1.42 + y} L{r * 0.8 + x} {r * 1.12 + y}",
+                        fill="none", stroke=bc, sw=ow(c, 1.6)))
+        out.append(path(f"M{-r * 0.24 + x} {r * 1.3 + y} L{r * 0.16 + x} {r * 1.12 + y}",
+                        fill="none", stroke=bc, sw=ow(c, 1.6)))
+    elif st == "wide":
+        bc = c.brow or OUTLINE
+        out.append(path(f"M{r * 0.28 + x} {r * 1.4 + y} Q{r * 0.52 + x} {r * 1.55 + y} {r * 0.78 + x} "
+                        f"{r * 1.42 + y}", fill="none", stroke=bc, sw=ow(c, 1.0)))
+    elif c.angry or c.brow:
         bc = c.brow or OUTLINE
         out.append(path(f"M{r * 0.2 + x} {r * 1.33 + y} L{r * 0.78 + x} {r * 1.18 + y}",
                         fill="none", stroke=bc, sw=ow(c, 1.3)))
         out.append(path(f"M{-r * 0.22 + x} {r * 1.27 + y} L{r * 0.14 + x} {r * 1.2 + y}",
                         fill="none", stroke=bc, sw=ow(c, 1.3)))
     return out
+
+
+def mouth(c, x=0.0, y=0.0):
+    """The mouth c.mouth names: "smile" (the default), "grin" (wide, teeth showing), "shout"
+    (open), "frown", "flat" or "moustache" (a bushy one over a flat mouth)."""
+    r = c.head_r
+    m = c.mouth or "smile"
+    x0, x1, my = r * 0.45 + x, r * 0.8 + x, r * 0.42 + y
+    if m == "grin":
+        return [path(f"M{x0 - r * 0.05} {my + r * 0.05} Q{(x0 + x1) / 2} {my - r * 0.25} {x1 + r * 0.05} "
+                     f"{my + r * 0.08} Z", fill="#ffffff", sw=ow(c, 0.8))]
+    if m == "shout":
+        return [ellipse((x0 + x1) / 2 + r * 0.03, my - r * 0.04, r * 0.2, r * 0.16, fill="#5a1e1e",
+                        sw=ow(c, 0.8))]
+    if m == "frown":
+        return [path(f"M{x0} {my - r * 0.06} Q{(x0 + x1) / 2} {my + r * 0.08} {x1} {my - r * 0.04}",
+                     fill="none", sw=ow(c, 0.8))]
+    if m == "flat":
+        return [line(x0, my, x1, my - r * 0.02, sw=ow(c, 0.8))]
+    if m == "moustache":
+        hc = c.hair or "#7a4b27"
+        return [line(x0 + r * 0.05, my - r * 0.02, x1, my - r * 0.04, sw=ow(c, 0.8)),
+                blob([(x0 - r * 0.05, my + r * 0.05), (x0 + r * 0.2, my + r * 0.2), (x1 + r * 0.1, my + r * 0.22),
+                      (x1 + r * 0.28, my + r * 0.02), (x1, my + r * 0.08), (x0 + r * 0.15, my + r * 0.08)],
+                     0.7, fill=hc, sw=ow(c, 0.7))]
+    return [path(f"M{x0} {my} Q{r * 0.62 + x} {my - r * 0.08} {x1} {my + r * 0.03}",
+                 fill="none", sw=ow(c, 0.8))]
 
 
 def draw_head(c):
@@ -144,10 +204,10 @@ def draw_head(c):
         else:
             out += eyes(c, pose)
             # nose and mouth
-            out.append(ellipse(r * 0.92, r * 0.72, r * 0.16, r * 0.14, fill=shade(c.skin, -0.12),
-                               sw=ow(c, 0.7)))
-            out.append(path(f"M{r * 0.45} {r * 0.42} Q{r * 0.62} {r * 0.34} {r * 0.78} {r * 0.45}",
-                            fill="none", sw=ow(c, 0.8)))
+            nose = c.nose or 1.0
+            out.append(ellipse(r * (0.92 + 0.05 * (nose - 1)), r * 0.72, r * 0.16 * nose, r * 0.14 * nose,
+                               fill=shade(c.skin, -0.12), sw=ow(c, 0.7)))
+            out += mouth(c)
         if c.head_deco:
             out += c.head_deco(pose, c)
         return out
@@ -235,8 +295,12 @@ def hold(p, weapon_angle=None, offhand_angle=None):
 def legs_stand(p, c, spread=8.0, bend=0.0):
     p.ang.update(legF=spread + bend, shinF=-bend * 1.6, legB=-spread + bend * 0.5,
                  shinB=-bend * 1.2)
-    drop = c.thigh * (1 - math.cos(math.radians(spread + bend))) + bend * 0.18 * c.s
-    p.off["root"] = (0.0, -drop)
+
+    def ankle(a, k):
+        return c.thigh * math.cos(math.radians(a)) + c.shin * math.cos(math.radians(a + k))
+    # the hip drops until the lower foot stands on the road
+    reach = max(ankle(spread + bend, -bend * 1.6), ankle(-spread + bend * 0.5, -bend * 1.2))
+    p.off["root"] = (0.0, reach - (c.thigh + c.shin))
     return p
 
 
@@ -269,15 +333,16 @@ def run(c, i, n=8, arms=True, stride=34.0, weapon=-60.0, offhand=0.0, lean=-9.0)
 def idle(c, i, n=4, weapon=-40.0, offhand=0.0):
     ph = 2 * math.pi * i / n
     p = base_pose(c)
-    legs_stand(p, c, 9.0, 3.0)
     br = math.sin(ph)
-    p.off["root"] = (p.off["root"][0], p.off["root"][1] - 0.8 * c.s * (1 + br))
-    p.ang["torso"] = -c.hunch - 2 + 1.5 * br
-    p.ang["head"] = c.hunch * 0.6 + 2 - 1.5 * br
-    p.ang.update(armF=18 + 3 * br, foreF=45, armB=-8 - 2 * br, foreB=35)
+    # breathing that reads at battle scale: the knees give, the chest heaves, the arms and the
+    # held things swing with it
+    legs_stand(p, c, 9.0, 3.0 + 2.5 * (1 + br))
+    p.ang["torso"] = -c.hunch - 2 + 3.5 * br
+    p.ang["head"] = c.hunch * 0.6 + 2 - 3.0 * br
+    p.ang.update(armF=18 + 7 * br, foreF=45 + 6 * br, armB=-8 - 6 * br, foreB=35 + 5 * br)
     if i == n - 1:
         p.flags["blink"] = True
-    hold(p, weapon, offhand)
+    hold(p, None if weapon is None else weapon + 6 * br, None if offhand is None else offhand + 3 * br)
     return p
 
 

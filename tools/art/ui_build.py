@@ -8,12 +8,13 @@ their use in Sprites/UI/UI.md, written by this module.
 
 import math
 import os
+import random
 
 import palette as P
 import ui_kit as K
 from library import ROOT, Library, _write
-from svg import (OUTLINE, Doc, Mat, circle, curve, ellipse, group, line, path, poly, rect, shade,
-                 star_pts)
+from svg import (OUTLINE, Doc, Mat, blob, circle, curve, ellipse, group, line, path, poly, rect,
+                 shade, star_pts)
 
 UI = P.UI
 NOTES = []   # (name, use)
@@ -586,75 +587,168 @@ def loading(s):
     s.add("LoadingGlow", d, "soft light behind the logo and word (fontAlphaB)", folder="Loading")
 
 
-def logo(s):
-    W, H = 760, 380
-    d = Doc(W, H, W / 2, H / 2)
+def logo_art(d):
+    """The title logo's shapes, centred on the origin (760 x 380), for any document."""
+    out = []
     glow = d.radial([(0, "#fff6c2", 0.55), (1, "#fff6c2", 0)])
-    d.add(ellipse(0, 30, 360, 150, fill=glow, stroke="none"))
+    out.append(ellipse(0, 30, 360, 150, fill=glow, stroke="none"))
     # crossed swords behind both lines, a small crest above
-    d.add(K.sword(-60, 20, 330, 62, blade="#dfe7f0", hilt=P.HUMAN["gold"]))
-    d.add(K.sword(60, 20, 330, 118, blade="#dfe7f0", hilt=P.HUMAN["gold"]))
-    d.add(K.shield(0, 146, 40, P.HUMAN["blue"], P.HUMAN["gold"],
-                   emblem=K.castle(0, 148, 22, wall="#dfe7f0", roof=P.DEVIL["crimson"])))
+    out += K.sword(-60, 20, 330, 62, blade="#dfe7f0", hilt=P.HUMAN["gold"])
+    out += K.sword(60, 20, 330, 118, blade="#dfe7f0", hilt=P.HUMAN["gold"])
+    out += K.shield(0, 146, 40, P.HUMAN["blue"], P.HUMAN["gold"],
+                    emblem=K.castle(0, 148, 22, wall="#dfe7f0", roof=P.DEVIL["crimson"]))
     w = K.word_width("CASTLE", 80)
-    d.add(K.word("CASTLE", -w / 2, 18, 80, "#ffe27a", rim="#3a1a08", width=15,
-                 highlight="#fffbe0")[0])
+    out += K.word("CASTLE", -w / 2, 18, 80, "#ffe27a", rim="#3a1a08", width=15,
+                  highlight="#fffbe0")[0]
     # the second word on a ribbon
     g = K.vlinear(d, [(0, shade(UI["red"], 0.2)), (1, shade(UI["red"], -0.3))])
     for sx in (-1, 1):
-        d.add(poly([(sx * 356, -60), (sx * 318, -100), (sx * 356, -140), (sx * 296, -140),
-                    (sx * 296, -60)], fill=UI["red_dark"], stroke=OUTLINE, sw=4))
-    d.add(path("M-310 -52 Q0 -12 310 -52 L310 -150 Q0 -110 -310 -150 Z", fill=g,
-               stroke=OUTLINE, sw=5))
+        out.append(poly([(sx * 356, -60), (sx * 318, -100), (sx * 356, -140), (sx * 296, -140),
+                         (sx * 296, -60)], fill=UI["red_dark"], stroke=OUTLINE, sw=4))
+    out.append(path("M-310 -52 Q0 -12 310 -52 L310 -150 Q0 -110 -310 -150 Z", fill=g,
+                    stroke=OUTLINE, sw=5))
     w = K.word_width("DEFENCE", 58)
-    d.add(K.word("DEFENCE", -w / 2, -128, 58, "#ffffff", rim="#3a1a08", width=12)[0])
+    out += K.word("DEFENCE", -w / 2, -128, 58, "#ffffff", rim="#3a1a08", width=12)[0]
+    return out
+
+
+def logo(s):
+    W, H = 760, 380
+    d = Doc(W, H, W / 2, H / 2)
+    d.add(logo_art(d))
     s.add("TitleLogo", d, "title logo (also drawn by texture path Sprites/UI/Logo/TitleLogo)",
           folder="Logo")
 
 
+# The login pictures cover the screen keeping their proportions, so a 4:3 screen loses 160 px
+# at each side and a 21:9 one about 90 px at the top and bottom: what matters stays inside.
+LOGIN_LOGO = (420, 510, 0.68)       # centre and scale of the title logo in the sky
+LOGIN_CASTLE = (700, 232, 0.7)      # where the castle picture's bottom left goes, its scale
+LOGIN_FORT = (250, 298, 0.17)       # the enemy's fortress far off: its foot's middle, scale
+
+
+def cumulus(x, y, s, col="#ffffff", rim="#9fbfe0", shadow="#d6e6f6", sw=3.0):
+    """A cartoon cloud: a flat underside, round bumps along the top, an outline round it all
+    and a shaded belly."""
+    bumps = [(-78, 10, 26), (-46, 26, 34), (-6, 38, 40), (36, 28, 34), (70, 12, 26)]
+    pts = [(x - 96 * s, y)]
+    for bx, by, r in bumps:
+        for a in (160, 110, 60):
+            pts.append((x + (bx + r * 0.9 * math.cos(math.radians(a))) * s,
+                        y + (by + r * 0.9 * math.sin(math.radians(a))) * s))
+    pts.append((x + 96 * s, y))
+    pts.append((x, y - 6 * s))
+    out = [blob(pts, 0.8, fill=col, stroke=rim, sw=sw)]
+    out.append(blob([(x - 86 * s, y + 2 * s), (x - 20 * s, y + 14 * s), (x + 50 * s, y + 12 * s),
+                     (x + 88 * s, y + 3 * s), (x, y - 2 * s)], 0.8, fill=shadow, stroke="none"))
+    out.append(ellipse(x - 20 * s, y + 52 * s, 16 * s, 8 * s, rot=-12, fill="#ffffff",
+                       stroke="none", op=0.9))
+    return out
+
+
 def login_backdrop(s):
-    """The login screen: a dawn sky, and a hill with the player's castle, the road and the
-    enemy's dark fortress far off."""
+    """The login screen: a dawn sky with the title logo, and the player's castle (the battle's
+    "HumanCastle" picture) on its hill at the end of the road, the enemy's fortress dark on
+    the far hills."""
+    import castles      # the battle's castle pictures
+    import scenery as S
     W, H = 1280, 720
+    R = random.Random("login")
     d = Doc(W, H, 0, 0)
-    g = d.linear([(0, "#f8c98a"), (0.45, "#8fc1e8"), (1, "#3d6fb8")])
+    g = d.linear([(0, "#2f5fae"), (0.5, "#79b2e6"), (0.8, "#bfe0f2"), (1, "#ffe0a6")])
     d.add(rect(0, 0, W, H, fill=g, stroke="none"))
-    d.add(circle(980, 330, 70, fill="#fff2c0", stroke="none", op=0.9))
-    sun = d.radial([(0, "#fff6c2", 0.7), (1, "#fff6c2", 0)], cx=980, cy=330, r=260, user=True)
-    d.add(circle(980, 330, 260, fill=sun, stroke="none"))
-    for cx, cy, k in ((220, 560, 1.0), (620, 620, 0.8), (1080, 540, 1.1)):
-        for dx, dy, r in ((0, 0, 40), (40, 10, 50), (90, 0, 38), (45, -14, 36)):
-            d.add(circle(cx + dx * k, cy + dy * k, r * k, fill="#ffffff", stroke="none",
-                         op=0.85))
-    s.add("LoginSky", d, "login sky (texture Sprites/UI/Login/LoginSky)", folder="Login")
+    sun = d.radial([(0, "#fff6c2", 0.85), (0.35, "#ffe9a0", 0.45), (1, "#ffe9a0", 0)],
+                   cx=1010, cy=380, r=300, user=True)
+    d.add(circle(1010, 380, 300, fill=sun, stroke="none"))
+    d.add(circle(1010, 380, 56, fill="#fff8d8", stroke="#f5d66a", sw=4))
+    # a far thin cloud bank, then the big clouds, kept clear of the logo's middle
+    for x, y, k in ((160, 430, 0.5), (600, 450, 0.45), (1180, 470, 0.5)):
+        d.add(cumulus(x, y, k, col="#eaf3fb", rim="#b4cde6", shadow="#d4e3f1", sw=2))
+    for x, y, k in ((90, 610, 0.9), (880, 640, 1.05), (1200, 590, 0.8), (700, 520, 0.55)):
+        d.add(cumulus(x, y, k))
+    for x, y in ((560, 400), (590, 418), (612, 396)):
+        d.add(path(f"M{x - 9} {y + 4} Q{x - 4} {y + 6} {x} {y} Q{x + 4} {y + 6} {x + 9} {y + 4}",
+                   fill="none", stroke="#3a4a6a", sw=2.2))
+    lx, ly, lk = LOGIN_LOGO
+    d.add(group(logo_art(d), Mat.translate(lx, ly) * Mat.scale(lk)))
+    s.add("LoginSky", d, "login sky with the title logo (texture Sprites/UI/Login/LoginSky)",
+          folder="Login")
 
     d = Doc(W, H, 0, 0)
-    # far mountains, the enemy fortress on the right, green hills, the road, the castle
-    d.add(poly([(0, 300), (160, 420), (300, 330), (470, 460), (640, 340), (820, 440),
-                (980, 330), (1140, 430), (1280, 350), (1280, 0), (0, 0)], fill="#7f9cc0",
-               stroke="none", op=0.8))
-    fx = 1080
-    d.add(poly([(fx - 80, 330), (fx - 80, 420), (fx - 60, 420), (fx - 60, 440), (fx - 40, 440),
-                (fx - 40, 420), (fx + 40, 420), (fx + 40, 470), (fx + 60, 500), (fx + 80, 470),
-                (fx + 80, 330)], fill="#4a3a5c", stroke="none"))
-    g = d.linear([(0, "#7fc25a"), (1, "#4f8f36")], x1="0%", y1="100%", x2="0%", y2="0%")
-    d.add(path("M0 360 Q260 420 520 350 T1040 330 T1280 350 L1280 0 L0 0 Z", fill=g,
-               stroke="#2f5a22", sw=4))
-    g2 = d.linear([(0, "#6fb34a"), (1, "#3f7a2a")], x1="0%", y1="100%", x2="0%", y2="0%")
-    d.add(path("M0 240 Q300 300 640 220 T1280 210 L1280 0 L0 0 Z", fill=g2, stroke="#2f5a22",
-               sw=4))
-    d.add(path("M380 0 Q520 150 760 226 T1080 330", fill="none", stroke="#c9a66a", sw=60,
-               op=0.95))
-    d.add(path("M380 0 Q520 150 760 226 T1080 330", fill="none", stroke="#e6cf9a", sw=36))
-    for x, y, r in ((120, 250, 46), (200, 270, 36), (1180, 230, 40), (1230, 250, 30),
-                    (900, 260, 28)):
-        d.add(rect(x - 6, y - 40, 12, 40, fill="#6b4a2a", stroke=OUTLINE, sw=2))
-        d.add(circle(x, y, r, fill="#3f7a2a", stroke="#24481a", sw=3))
-        d.add(circle(x - r * 0.3, y + r * 0.3, r * 0.4, fill="#6fb34a", stroke="none"))
-    d.add(group(K.castle(0, 0, 150, wall="#c9d3df", roof=P.HUMAN["blue"]),
-                Mat.translate(250, 300)))
-    s.add("LoginBackground", d, "login landscape (texture Sprites/UI/Login/LoginBackground)",
-          folder="Login")
+    # far mountains with snow, hazy blue
+    ridge = [(0, 300), (70, 372), (130, 340), (210, 430), (280, 370), (350, 410), (450, 344),
+             (540, 398), (610, 352), (700, 440), (790, 366), (880, 400), (960, 340), (1060, 420),
+             (1150, 356), (1230, 392), (1280, 370), (1280, 0), (0, 0)]
+    d.add(poly(ridge, fill="#9db8d8", stroke="#7f9cc0", sw=2.5))
+    for (x0, y0), (x1, y1), (x2, y2) in zip(ridge, ridge[1:], ridge[2:17]):
+        if y1 > y0 and y1 > y2 and y1 > 390:     # caps on the tall peaks only
+            d.add(poly([(x1 - (x1 - x0) * 0.3, y1 - (y1 - y0) * 0.3), (x1, y1),
+                        (x1 + (x2 - x1) * 0.3, y1 - (y1 - y2) * 0.3), (x1 + 6, y1 - 18),
+                        (x1 - 6, y1 - 12)], fill="#f4f9ff", stroke="none"))
+    # the enemy's fortress on the far hills, small and hazed, its gate towards the castle
+    fx, fy, fk = LOGIN_FORT
+    fort = castles.devil_castle(d, random.Random("DevilCastle"))
+    d.add(group(fort, Mat.translate(fx, fy) * Mat.scale(-fk, fk) *
+                Mat.translate(-300, -castles.FOOT), op=0.9))
+    far = [(x, 300 + 16 * math.sin(x / 150.0) + 8 * math.sin(x / 47.0)) for x in range(0, 1290, 20)]
+    d.add(poly(far + [(1280, 0), (0, 0)], fill="#a4c987", stroke="#6f9a5a", sw=2.5))
+    for k in range(16):
+        x = R.uniform(0, W)
+        y = 300 + 16 * math.sin(x / 150.0) + 8 * math.sin(x / 47.0) - 6
+        d.add(S.round_tree(x, y, R.uniform(7, 10), "#6f9f52", "#4f7d3a", sw=1.6,
+                           trunk="#6b5a3a"))
+    # the castle's hill and the rolling meadow
+    hill = [(0, 250), (200, 262), (420, 240), (620, 236), (760, 262), (920, 272), (1100, 258),
+            (1280, 246)]
+    mg = d.linear([(0, "#8fd05a"), (1, "#5f9f38")])
+    d.add(blob(hill + [(1290, -10), (-10, -10)], 0.6, fill=mg, stroke=OUTLINE, sw=3))
+    for x, y, r in ((40, 246, 26), (118, 252, 32), (1180, 250, 30), (1250, 244, 22),
+                    (600, 232, 16), (655, 232, 13)):
+        d.add(S.round_tree(x, y - 6, r, "#4f9a2e", "#2f6a1a"))
+    cx, cy, ck = LOGIN_CASTLE
+    rng = random.Random("HumanCastle")
+    d.add(group(castles.ground_mound(rng, "#7cb342", "#5d9130", "#4f7d27") +
+                castles.human_castle(d, rng), Mat.translate(cx, cy) * Mat.scale(ck)))
+    # the road from the front edge up to the gate, narrowing with distance
+    gate = (cx + 115 * ck, cy + castles.FOOT * ck)
+    left = [(300, -10), (400, 80), (560, 150), (680, 200), (gate[0] - 26, gate[1] - 4)]
+    right = [(gate[0] + 26, gate[1] - 4), (730, 196), (640, 140), (560, 70), (520, -10)]
+    d.add(blob(left + right, 0.5, fill="#d9b77a", stroke="#8a6a3a", sw=3))
+    d.add(curve([(410, -10), (480, 80), (610, 160), (700, 204), (gate[0], gate[1] - 2)],
+                stroke="#e9cf9c", sw=10, op=0.8))
+    for k in range(10):
+        x, y = R.uniform(340, 640), R.uniform(10, 150)
+        d.add(ellipse(x, y, R.uniform(5, 10), R.uniform(2, 3.5), fill="#b8955a", stroke="none",
+                      op=0.7))
+    # the foreground: bushes, tufts and flowers framing the lower corners
+    fg = [(-10, 120), (120, 130), (260, 96), (330, 40), (340, -10)]
+    d.add(blob(fg + [(-10, -10)], 0.6, fill="#6fb33f", stroke=OUTLINE, sw=3))
+    fg2 = [(600, -10), (700, 50), (880, 96), (1080, 110), (1290, 96), (1290, -10)]
+    d.add(blob(fg2, 0.6, fill="#6fb33f", stroke=OUTLINE, sw=3))
+    # a rail fence along the meadow and a signpost by the road
+    for k in range(6):
+        x = 700 + k * 44
+        y = 60 + 40 * k / 5
+        d.add(rect(x - 4, y, 8, 40, 1, fill="#a7713f", sw=2.2))
+    for dy in (14, 30):
+        d.add(line(700, 60 + dy, 920, 100 + dy, stroke=OUTLINE, sw=7))
+        d.add(line(700, 60 + dy, 920, 100 + dy, stroke="#c99a62", sw=3.5))
+    d.add(rect(586, 30, 10, 110, 2, fill="#8d5f37", sw=2.5))
+    for y, sgn in ((120, 1), (94, -1)):
+        tip = 591 + sgn * 66
+        d.add(poly([(591 - sgn * 8, y), (tip - sgn * 14, y), (tip, y - 9), (tip - sgn * 14, y - 18),
+                    (591 - sgn * 8, y - 18)], fill="#c99a62", sw=2.5))
+    for x, y, r in ((60, 118, 30), (180, 112, 24), (1000, 100, 28), (1160, 104, 34),
+                    (860, 84, 22)):
+        d.add(S.bush(x, y, r, "#4f9a2e", "#2f6a1a"))
+    for k in range(22):
+        x = R.choice((R.uniform(0, 300), R.uniform(680, 1280)))
+        y = R.uniform(10, 80)
+        d.add(S.grass_tufts(x, y, 2, "#3f7a22", R, 12))
+        if k % 2 == 0:
+            d.add(S.flower(x + 14, y + 4, 5, R.choice(["#ffffff", "#ffd84a", "#ff8ab0"])))
+    s.add("LoginBackground", d, "login landscape: the castle, the road, the enemy's fortress "
+          "far off (texture Sprites/UI/Login/LoginBackground)", folder="Login")
 
 
 def build():

@@ -2,6 +2,8 @@
 "{name}Run", "{name}Attack", "{name}Idle", "{name}Skill", and the two portrait icons
 prefabName and prefabName + "_Circle"."""
 
+import re
+
 import palette as P
 import puppet as pp
 from svg import Doc, Mat, circle, ellipse, group, rect, shade, star_pts, poly
@@ -24,10 +26,12 @@ class Unit:
     """name: the kind's prefabName; w, h: frame size in pixels; rig: a rig.Rig; clips: dict of
     clip suffix ("Run", "Attack", ...) -> Clip. height: the unit's drawn height (for icons and
     the notes); points: named anchor points (bone, x, y) reported in the notes. ground_tips:
-    bone -> (x, y), the far end of a held thing that must never reach below the road."""
+    bone -> (x, y) or a list of them, the far ends of a held thing that must never reach below
+    the road. rim: a light
+    colour drawn as a thin band around the whole figure, for dark units on dark backdrops."""
 
     def __init__(self, name, race, w, h, rig, clips, height, big=False, icon_focus=None,
-                 points=None, icon_pose=None, notes="", ground_tips=None):
+                 points=None, icon_pose=None, notes="", ground_tips=None, rim=None, rim_w=2.6):
         self.name, self.race, self.w, self.h = name, race, w, h
         self.rig, self.clips, self.height, self.big = rig, clips, height, big
         self.icon_focus = icon_focus
@@ -35,11 +39,13 @@ class Unit:
         self.icon_pose = icon_pose
         self.notes = notes
         self.ground_tips = ground_tips or {}
+        self.rim, self.rim_w = rim, rim_w
 
     def pose(self, clip, i):
         p = clip.pose(i)
-        for bone, tip in self.ground_tips.items():
-            pp.keep_above_ground(self.rig, p, bone, tip)
+        for bone, tips in self.ground_tips.items():
+            for tip in tips if isinstance(tips, list) else [tips]:
+                pp.keep_above_ground(self.rig, p, bone, tip)
         return p
 
     def elements(self, clip, i):
@@ -47,10 +53,31 @@ class Unit:
         out = []
         if clip.under:
             out += clip.under(i, p)
-        out += self.rig.render(p)
+        body = self.rig.render(p)
+        if self.rim:
+            out += rim_copy(body, self.rim, self.rim_w)
+        out += body
         if clip.extra:
             out += clip.extra(i, p)
         return out, p
+
+
+_FILL = re.compile(r'fill="(?!none")[^"]*"')
+_STROKE = re.compile(r'stroke="(?!none")[^"]*"')
+_WIDTH = re.compile(r'stroke-width="([0-9.]+)"')
+_OPACITY = re.compile(r' (?:fill-)?opacity="[^"]*"')
+
+
+def rim_copy(elements, colour, width):
+    """The same drawing in one flat colour with every outline widened by width: laid under the
+    figure it shows as a band of that colour around its silhouette."""
+    out = []
+    for e in elements:
+        e = _FILL.sub(f'fill="{colour}"', e)
+        e = _STROKE.sub(f'stroke="{colour}"', e)
+        e = _WIDTH.sub(lambda m: f'stroke-width="{float(m.group(1)) + 2 * width:.2f}"', e)
+        out.append(_OPACITY.sub("", e))
+    return out
 
 
 RACE_BG = {"Human": P.HUMAN, "Orc": P.ORC, "Devil": P.DEVIL}

@@ -118,7 +118,8 @@ def imp():
             boot=D["black"], glove=D["crimson"], face=devil_face, head_deco=horns(0.7),
             back=devil_tail(D["crimson_dark"]), weapon=pitchfork, torso_deco=lambda p, c: [
                 rect(-c.hip_w, c.torso * 0.05, c.hip_w * 2.1, c.torso * 0.22, 2, fill=D["black"], sw=c.sw * 0.8)],
-            belly=2, head_r=18, foot_len=9)
+            belly=0, head_r=17, foot_len=9, thigh=16.5, shin=16.0, torso=22.0, chest_w=10.0, hip_w=8.0,
+            upper=14.0, fore=13.0, arm_r=3.6, leg_r=4.0, hand_r=4.0, eye_style="wild")
     c = pp.scale_cfg(c)
     rig = pp.humanoid(c)
     # both wings behind the body and head, the near one a shade lighter
@@ -137,38 +138,38 @@ def imp():
         p.off["root"] = (0, p.off["root"][1] + 4 * abs(math.sin(i * math.pi / 4)))
         return flap(p, i, 4)
 
+    def attack(i):
+        # a diving stab: it hops up on a hard wingbeat, then drops forward onto the fork
+        p = pp.attack_thrust(c, i, -90)
+        x, y = p.off["root"]
+        p.off["root"] = (x + [0, -3, -6, -7, 8, 6, 2, 0][i] * c.s, y + [0, 6, 13, 16, 5, 2, 1, 0][i])
+        p.ang["torso"] += [0, 4, 6, 6, -14, -10, -4, 0][i]
+        p.ang.update(legF=[8, 30, 45, 50, 10, 8, 8, 8][i], shinF=[0, -50, -70, -75, -10, 0, 0, 0][i],
+                     legB=[-8, 10, 25, 30, -20, -14, -8, -8][i], shinB=[0, -40, -60, -65, 0, 0, 0, 0][i])
+        flap(p, i, 4)
+        p.ang["wingN"] = [0, 40, -20, 40, -30, 0, 10, 0][i]
+        p.ang["wingR"] = p.ang["wingN"] + 15
+        return p
+
     clips = {"Run": Clip(8, run, 15), "Idle": Clip(4, lambda i: flap(pp.idle(c, i, weapon=-20), i, 4), 8),
-             "Attack": Clip(8, lambda i: flap(pp.attack_thrust(c, i, -90), i, 4), 12, "once", 4)}
+             "Attack": Clip(8, attack, 12, "once", 4)}
     clips["Skill"] = "Attack"
-    return Unit("IMP", "Devil", 190, 140, rig, clips, 96,
+    return Unit("IMP", "Devil", 220, 150, rig, clips, 96,
                 points={"AttackParticlePosition": ("weapon", 0, 44),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 40)})
 
 
-# the spider: a body and eight two-segment legs, each solved from its hip to a foot on the road
-
-def _leg_knee(hx, hy, fx, fy, a, b):
-    """The knee of a two-segment leg from hip (hx, hy) to foot (fx, fy), upper length a and lower
-    length b, bent upward (away from the road) the way a spider's legs arch."""
-    dx, dy = fx - hx, fy - hy
-    d = max(1e-3, min(math.hypot(dx, dy), a + b - 1e-3))
-    t = (a * a - b * b + d * d) / (2 * d)
-    h = math.sqrt(max(0.0, a * a - t * t))
-    mx, my = hx + dx * t / d, hy + dy * t / d
-    nx, ny = -dy / d, dx / d
-    if ny < 0:
-        nx, ny = -nx, -ny
-    return mx + nx * h, my + ny * h
-
+# the spider: a body and eight two-segment legs, each arched from its hip to a foot on the road
 
 def spider():
-    col, dark, far = D["black_light"], D["black"], shade(D["black_light"], -0.35)
+    # a mid-value violet body, lighter than the devils' black, so it reads on the dark grounds
+    col, dark, far = "#6c4a86", "#4e3266", "#3e2a50"
     band = D["crimson"]
-    body_y = 30.0
-    # hips on the thorax (x), feet on the road (x): front pair reaches far ahead, rear far behind
-    hips = [(10, 2), (6, 1), (1, 0), (-4, -1)]
-    feet = [48, 24, -8, -38]
-    up, low = 30.0, 38.0
+    body_y = 34.0
+    # hips on the thorax (x), feet on the road (x): front pair reaches far ahead, rear far behind;
+    # long segments so every knee arches well above the body
+    hips = [(10, 3), (6, 2), (1, 1), (-4, 0)]
+    feet = [62, 34, -10, -46]
 
     def leg_elems(p, side):
         bx, by = p.off.get("root", (0.0, 0.0))
@@ -176,29 +177,34 @@ def spider():
         for k in range(4):
             hx, hy = 8 + hips[k][0] + bx, body_y + hips[k][1] + by
             fx, fy = p.flags["feet"][side][k]
-            if side == "R":
-                hx, fx = hx + 5, fx + 6
-            kx, ky = _leg_knee(hx, hy, fx, fy, up, low)
+            if side == "R":   # the far legs land between the near ones, so all eight show
+                hx, hy, fx = hx + 4, hy + 3, fx + 13
+            # the knee arches high over the middle of the span, then the shin drops to the foot
+            sgn = 1.0 if fx >= hx else -1.0
+            kx = hx + 0.42 * (fx - hx) + sgn * 5
+            ky = hy + [16, 22, 22, 17][k] - 4 * (side == "R") + 0.25 * fy
             lc = far if side == "R" else col
-            w = 3.6 if side == "N" else 3.0
-            out.append(capsule(hx, hy, w, kx, ky, w * 0.85, fill=lc, sw=1.9))
-            out.append(capsule(kx, ky, w * 0.85, fx, fy, 1.4, fill=lc, sw=1.9))
+            w = 3.4 if side == "N" else 2.8
+            out.append(capsule(hx, hy, w, kx, ky, w * 0.8, fill=lc, sw=1.9))
+            out.append(capsule(kx, ky, w * 0.8, fx, fy, 1.2, fill=lc, sw=1.9))
             if side == "N":
-                # a crimson band at each knee so the legs read against dark ground
-                out.append(circle(kx, ky, w * 0.75, fill=band, sw=1.2))
+                # a crimson band at each knee so the joints read against dark ground
+                out.append(circle(kx, ky, w * 0.8, fill=band, sw=1.2))
         return out
 
     rig = Rig()
     rig.bone("legsR", None, 0, 0, 5, lambda p: leg_elems(p, "R"))
     rig.bone("root", None, 0, body_y, 0)
-    rig.bone("abdomen", "root", -22, 8, 30, lambda p: [
-        ellipse(0, 0, 27, 21, fill=dark, sw=2.4),
-        poly([(-6, 14), (6, 14), (0, 5)], fill=band, sw=1.4),
-        poly([(-6, -5), (6, -5), (0, 4)], fill=band, sw=1.4),
-        ellipse(-9, 11, 10, 4.5, rot=20, fill=D["violet_light"], stroke="none", op=0.45)])
+    # the abdomen rides high and tilted up behind the thorax
+    rig.bone("abdomen", "root", -16, 14, 30, lambda p: [
+        ellipse(-10, 6, 27, 21, rot=22, fill=dark, sw=2.4),
+        poly([(-16, 22), (-4, 24), (-11, 14)], fill=band, sw=1.4),
+        poly([(-12, 4), (-1, 7), (-8, 13)], fill=band, sw=1.4),
+        ellipse(-18, 17, 10, 4.5, rot=35, fill=D["violet_light"], stroke="none", op=0.5),
+        path("M-30 -2 Q-14 -10 8 -2", fill="none", stroke=shade(dark, -0.3), sw=1.6)])
     rig.bone("thorax", "root", 8, 2, 40, lambda p: [ellipse(0, 0, 14, 11, fill=col, sw=2.4),
                                                      ellipse(-2, 5, 7, 3, fill=D["violet_light"], stroke="none",
-                                                             op=0.35)])
+                                                             op=0.45)])
     rig.bone("headS", "thorax", 14, 2, 45, lambda p: _spider_head(p))
     rig.bone("legsN", None, 0, 0, 60, lambda p: leg_elems(p, "N"))
 
@@ -249,13 +255,14 @@ def spider():
 
     clips = {"Run": Clip(8, run, 16), "Idle": Clip(4, idle, 6), "Attack": Clip(8, attack, 12, "once", 4)}
     clips["Skill"] = "Attack"
-    return Unit("Spider", "Devil", 210, 120, rig, clips, 76, icon_focus=(0, 38, 110),
+    return Unit("Spider", "Devil", 210, 120, rig, clips, 86, icon_focus=(6, 42, 140),
+                rim="#e0a8ff", rim_w=1.8,
                 points={"AttackParticlePosition": ("headS", 12, -4),
                         "BeAttackParticlePosition": ("thorax", 0, 0), "Head": ("abdomen", 0, 30)})
 
 
 def _spider_head(pose):
-    out = [ellipse(0, 0, 10, 8.5, fill=D["black_light"], sw=2.2)]
+    out = [ellipse(0, 0, 10, 8.5, fill="#5a3d72", sw=2.2)]
     for x, y, r in ((4, 3, 2.4), (8, 1, 2.0), (1, 5, 1.6), (6, 5.5, 1.5)):
         out.append(circle(x, y, r, fill="#ff3a3a", stroke="none"))
     open_ = pose.flags.get("fangs")
@@ -308,6 +315,8 @@ def skeleton():
     c = cfg(skin=bone, shirt="none", sleeve=bone, pants=bone, boot=D["bone_dark"], glove=bone,
             face=skull_face, torso_deco=ribs, weapon=dark_blade(length=28),
             offhand=small_round(D["black_light"]), offhand_z=45, arm_r=2.6, leg_r=3.0, hand_r=3.6,
+            # devils run lanky: long shins and forearms on a narrow frame
+            thigh=18.5, shin=18.0, torso=29.0, chest_w=11.0, hip_w=8.5, upper=15.0, fore=14.5, head_r=15.5,
             head_deco=lambda p, c: [blob([(-c.head_r * 1.05, c.head_r * 1.2), (-c.head_r * 0.5, c.head_r * 1.95),
                                           (c.head_r * 0.5, c.head_r * 1.95), (c.head_r * 1.0, c.head_r * 1.4),
                                           (0, c.head_r * 1.55)], 0.8, fill=D["black_light"], sw=c.sw)])
@@ -319,7 +328,7 @@ def skeleton():
         return p
 
     clips = std_clips(c, lambda i: pp.attack_slash(c, i, offhand=10))
-    return Unit("Skeleton", "Devil", 200, 150, rig, clips, 104,
+    return Unit("Skeleton", "Devil", 200, 150, rig, clips, 115,
                 points={"AttackParticlePosition": ("weapon", 0, 28),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 36)})
 
@@ -380,11 +389,19 @@ def hellfire():
         p.ang["weapon"] = 0
         return flick(p, i)
 
+    def idle(i):
+        # the fists hang from the forearms like boulders, never tipped into the road
+        p = pp.idle(c, i)
+        p.world.pop("weapon", None)
+        p.ang["weapon"] = 0
+        return flick(p, i)
+
     clips = {"Run": Clip(8, lambda i: flick(pp.run(c, i, stride=24, lean=-6), i), 10),
-             "Idle": Clip(4, lambda i: flick(pp.idle(c, i), i), 6),
+             "Idle": Clip(4, idle, 6),
              "Attack": Clip(8, attack, 12, "once", 4)}
     clips["Skill"] = "Attack"
     return Unit("HellFire", "Devil", 300, 260, rig, clips, 192, big=True, icon_focus=(0, 98, 200),
+                rim="#ffb060",
                 points={"AttackParticlePosition": ("handF", 0, 0),
                         "BeAttackParticlePosition": ("torso", 0, 20), "Head": ("head", 0, 30)})
 
@@ -456,19 +473,34 @@ def hell_bound():
         return p
 
     def attack(i):
+        # a pounce: it coils low on bent legs, springs forward with the forelegs reaching and
+        # the jaws wide, lands on the bite and settles back
         p = beasts.stand(hc, 0)
-        p.off["root"] = ([0, -3, -5, -6, 10, 8, 4, 1][i], p.off["root"][1])
-        p.ang["body"] = [0, 4, 6, 7, -8, -6, -3, 0][i]
+        coil = [0, 0.5, 1.0, 1.0, 0, 0, 0.3, 0.1][i]
+        p.ang["body"] = [0, -3, -6, -6, 10, -8, -5, -1][i]
+        low = 0.0
+        for k in ("fN", "fR", "bN", "bR"):
+            front = k[0] == "f"
+            reach = [0, 0, 0, 0, 55, 30, 8, 2][i] if front else [0, 0, 0, 0, -45, -20, -6, -1][i]
+            p.ang["l" + k] = p.ang.get("l" + k, 0) + reach + (30 if front else -35) * coil
+            p.ang["s" + k] = (-60 if front else 65) * coil + (-25 if front else 20) * (i == 4)
+            a, b = math.radians(p.ang["l" + k]), math.radians(p.ang["l" + k] + p.ang["s" + k])
+            low = min(low, -hc.thigh * math.cos(a) - hc.shin * math.cos(b))
+        # the lowest paw on the road, or the whole hound off it in the leap
+        p.off["root"] = ([0, -5, -9, -10, 20, 17, 8, 2][i],
+                         -(hc.thigh + hc.shin) - low + [0, 0, 0, 0, 9, 3, 0, 0][i])
+        p.ang["tail"] = [0, 10, 22, 25, -32, -22, -10, 0][i]
         p.flags["bite"] = [0.2, 0.6, 1.0, 1.0, 0.0, 0.0, 0.2, 0.2][i]
         fix(p)
-        p.world["head"] += [0, 10, 15, 15, -20, -15, -5, 0][i]
+        p.world["head"] += [0, 10, 18, 18, -24, -18, -6, 0][i]
         return p
 
     clips = {"Run": Clip(8, lambda i: fix(beasts.gallop(hc, i, amp=38, pitch=6)), 16),
              "Idle": Clip(4, lambda i: fix(beasts.stand(hc, i)), 6),
              "Attack": Clip(8, attack, 12, "once", 4)}
     clips["Skill"] = "Attack"
-    return Unit("HellBound", "Devil", 210, 130, rig, clips, 88, icon_focus=(10, 45, 110),
+    return Unit("HellBound", "Devil", 240, 140, rig, clips, 88, icon_focus=(4, 45, 128),
+                rim="#ff9a70",
                 points={"AttackParticlePosition": ("head", 20, -4),
                         "BeAttackParticlePosition": ("body", 0, 0), "Head": ("head", 0, 20)})
 
@@ -556,6 +588,7 @@ def gargoyle():
              "Attack": Clip(8, lambda i: claws(hover(pp.idle(c, 0), i, 8), i), 12, "once", 4, extra=swipe),
              "Skill": Clip(8, skill, 8, "once", 3, extra=cracks)}
     return Unit("Gargoyle", "Devil", 220, 190, rig, clips, 130, icon_focus=(-5, 92, 165),
+                rim="#c8d4e8",
                 points={"AttackParticlePosition": ("handF", 0, 0),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 36)})
 
@@ -608,7 +641,7 @@ def necromancer():
     c = cfg(skin="#cfc6d8", shirt=D["violet"], sleeve=D["violet"], pants=D["violet_dark"], boot=D["black"],
             glove="#cfc6d8", face=lambda p, c: glow_eyes(p, c, P.DEVIL["green"]),
             head_deco=hood_devil(D["violet_dark"]), torso_deco=long_robe(D["violet"], D["bone_dark"]),
-            weapon=bone_staff(D["green"]), hunch=8)
+            weapon=bone_staff(D["green"]), hunch=8, thigh=18.5, shin=18.0, torso=29.0, chest_w=11.0, hip_w=8.5, upper=15.0, fore=14.5, head_r=14.5)
     rig = pp.humanoid(c)
 
     def skill(i):
@@ -632,7 +665,7 @@ def necromancer():
              "Idle": Clip(4, lambda i: pp.idle(c, i, weapon=-10), 6),
              "Attack": Clip(8, lambda i: pp.attack_slash(c, i), 12, "once", 4),
              "Skill": Clip(8, skill, 10, "once", 4, under=rise)}
-    return Unit("Necromancer", "Devil", 200, 160, rig, clips, 114, ground_tips={"weapon": (0, 51)},
+    return Unit("Necromancer", "Devil", 200, 160, rig, clips, 125, ground_tips={"weapon": (0, 51)},
                 points={"AttackParticlePosition": ("weapon", 0, 46),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 42)})
 
@@ -711,7 +744,8 @@ def undying():
             face=undying_face, head_deco=lambda p, c: [
                 blob([(-c.head_r * 1.0, c.head_r * 1.1), (-c.head_r * 0.4, c.head_r * 1.8), (c.head_r * 0.3, c.head_r * 1.75),
                       (-c.head_r * 0.1, c.head_r * 1.3)], 0.7, fill="#3a3040", sw=c.sw)],
-            torso_deco=long_robe(D["violet_dark"], "#5a6a4a"), hunch=16, fore_col="#7a6a82")
+            torso_deco=long_robe(D["violet_dark"], "#5a6a4a"), hunch=22, fore_col="#7a6a82",
+            thigh=18.5, shin=18.0, torso=29.0, chest_w=11.0, hip_w=8.5, upper=17.0, fore=16.5, head_r=15.0, arm_r=3.8, leg_r=4.2)
     rig = pp.humanoid(c)
 
     def shamble(i):
@@ -727,8 +761,16 @@ def undying():
         return p
 
     def claw(i):
-        p = pp.attack_slash(c, i)
-        p.ang["armB"] = p.ang["armF"] - 20
+        # a lurching two-handed grab: it rears back with both arms high, then throws its whole
+        # weight forward and rakes down
+        p = pp.base_pose(c)
+        pp.legs_stand(p, c, [10, 12, 14, 14, 22, 22, 16, 12][i], 4)
+        p.off["root"] = ([0, -3, -5, -6, 13, 12, 6, 2][i], p.off["root"][1])
+        p.ang["torso"] = [-22, -8, 2, 6, -44, -42, -32, -25][i]
+        p.ang["head"] = [14, 6, 0, -2, 20, 20, 16, 14][i]
+        arm = [112, 145, 168, 175, 78, 62, 90, 108][i]
+        fore = [12, 22, 30, 32, 0, 4, 10, 12][i]
+        p.ang.update(armF=arm, foreF=fore, armB=arm - 12, foreB=fore + 6)
         return p
 
     def skill(i):
@@ -752,7 +794,7 @@ def undying():
 
     clips = {"Run": Clip(8, shamble, 9), "Idle": Clip(4, stand, 5),
              "Attack": Clip(8, claw, 12, "once", 4), "Skill": Clip(8, skill, 10, "once", 3, extra=gas)}
-    return Unit("UnDying", "Devil", 200, 150, rig, clips, 104,
+    return Unit("UnDying", "Devil", 200, 150, rig, clips, 113,
                 points={"AttackParticlePosition": ("handF", 0, 0),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 36)})
 
@@ -858,7 +900,7 @@ def hydra():
 
     clips = {"Run": Clip(8, run, 10), "Idle": Clip(4, idle, 5),
              "Attack": Clip(8, attack, 12, "once", 4), "Skill": Clip(8, skill, 10, "once", 4, extra=mist)}
-    return Unit("Hydra", "Devil", 340, 260, rig, clips, 190, big=True, icon_focus=(28, 95, 235),
+    return Unit("Hydra", "Devil", 380, 260, rig, clips, 190, big=True, icon_focus=(28, 95, 235),
                 points={"AttackParticlePosition": ("hb", 30, -2),
                         "BeAttackParticlePosition": ("bodyH", 0, 0), "Head": ("ha", 4, 16)})
 

@@ -113,12 +113,26 @@ def std_clips(c, rig_attack, weapon_run=-60.0, weapon_idle=-40.0, offhand=0.0, s
 # ------------------------------------------------------------------ the kinds
 
 def footman():
+    # the line soldier: stocky and square, a veteran's lidded eyes and a moustache
     c = cfg(shirt=H["steel"], sleeve=H["steel"], pants=H["blue_dark"], boot=H["leather"],
             glove=H["leather"], torso_deco=tabard(), head_deco=helmet_kettle(),
-            weapon=sword(), offhand=round_shield(), offhand_z=45)
+            weapon=sword(), offhand=round_shield(15.0), offhand_z=65, eye_style="stern",
+            mouth="moustache", hair=H["hair"], chest_w=14.5, hip_w=12.0, thigh=13.5, shin=13.0,
+            leg_r=5.8, arm_r=4.8, torso=26.0)
     rig = pp.humanoid(c)
-    clips = std_clips(c, lambda i: pp.attack_slash(c, i, offhand=10))
-    return Unit("Footman", "Human", 200, 150, rig, clips, 108,
+
+    def guard(p, i, n):
+        # the shield carried up before the chest: the line soldier's round outline
+        br = math.sin(2 * math.pi * i / n)
+        p.world["armB"] = 35 + 3 * br
+        p.world["foreB"] = 95 + 3 * br
+        p.world["offhand"] = 0.0
+        return p
+
+    clips = std_clips(c, lambda i: guard(pp.attack_slash(c, i, offhand=10), 0, 8))
+    clips["Run"] = Clip(8, lambda i: guard(pp.run(c, i, weapon=-60), i, 8), 14)
+    clips["Idle"] = Clip(4, lambda i: guard(pp.idle(c, i, weapon=-40), i, 4), 6)
+    return Unit("Footman", "Human", 200, 150, rig, clips, 106,
                 points={"AttackParticlePosition": ("torso", 34, 14),
                         "BeAttackParticlePosition": ("torso", 0, 14),
                         "Head": ("head", 0, 38)})
@@ -172,7 +186,7 @@ def ninja():
             face=ninja_face, head_deco=hood("#1d2743", H["gold"]), weapon=katana(),
             torso_deco=lambda p, c: [rect(-c.hip_w, c.torso * 0.18, c.hip_w * 2.1, c.torso * 0.12,
                                           1.5, fill=H["blue"], sw=c.sw * 0.7)],
-            thigh=15.5, shin=15.0, chest_w=11.5, hip_w=10.0)
+            thigh=15.5, shin=15.0, chest_w=11.5, hip_w=10.0, eye_style="squint")
     rig = pp.humanoid(c)
 
     def run(i):
@@ -204,10 +218,24 @@ def ninja():
         inner = arc_pts(24, 44, 26, -55, 75, 10)
         return [poly(pts + inner, fill="#ffffff", stroke="none", op=op)]
 
+    def idle(i):
+        # a low ready crouch, the blade held back along the forearm
+        br = math.sin(2 * math.pi * i / 4)
+        p = pp.base_pose(c)
+        pp.legs_stand(p, c, 20, 8 + 2 * (1 + br))
+        p.ang.update(torso=-14 + 2 * br, head=10 - 2 * br, armF=50 + 4 * br, foreF=70, armB=-30, foreB=60)
+        p.world["weapon"] = 140
+        p.flags["sway"] = 0.1 * br
+        if i == 3:
+            p.flags["blink"] = True
+        return p
+
     clips = std_clips(c, attack, weapon_idle=-30)
     clips["Run"] = Clip(8, run, 16)
+    clips["Idle"] = Clip(4, idle, 6)
     clips["Attack"].extra = slash_fx
     return Unit("Ninja", "Human", 210, 150, rig, clips, 104, ground_tips={"weapon": (1.5, 40)},
+                rim="#9db8f0",
                 points={"AttackParticlePosition": ("torso", 34, 14),
                         "BeAttackParticlePosition": ("torso", 0, 14), "Head": ("head", 0, 36)})
 
@@ -298,7 +326,10 @@ def archer():
                      fill=H["leather_dark"], sw=c.sw * 0.7),
                 line(-c.chest_w * 0.8, c.torso * 0.95, c.chest_w * 0.6, c.torso * 0.2,
                      stroke=H["leather_dark"], sw=c.sw * 1.5)],
-            back=quiver, offhand=make_bow(H["wood"]), offhand_z=65)
+            back=quiver, offhand=make_bow(H["wood"]), offhand_z=65,
+            # long-legged and narrow, a young bowman's wide eyes
+            eye_style="wide", thigh=17.5, shin=16.5, torso=28.0, chest_w=11.5, hip_w=9.5,
+            head_r=15.5, upper=13.0, fore=12.5, arm_r=4.0, leg_r=4.6)
     rig = pp.humanoid(c)
 
     def run(i):
@@ -308,15 +339,17 @@ def archer():
         return p
 
     def idle(i):
+        # the bow held upright before the body, an arrow ready on the string
         p = pp.idle(c, i)
-        p.world["offhand"] = -15
+        p.ang.update(armB=58 + p.ang["armB"] + 8, foreB=30)
+        p.world["offhand"] = -2 + p.world.get("offhand", 0.0)
         p.flags["nocked"] = False
         return p
 
     clips = {"Run": Clip(8, run, 14), "Idle": Clip(4, idle, 6),
              "Attack": Clip(8, lambda i: bow_attack(c, rig, i), 12, "once", 1)}
     clips["Skill"] = "Attack"
-    return Unit("Archer", "Human", 200, 150, rig, clips, 104,
+    return Unit("Archer", "Human", 200, 150, rig, clips, 111,
                 points={"ArcherShoot": ("offhand", 8, 0), "AttackParticlePosition": ("offhand", 8, 0),
                         "BeAttackParticlePosition": ("torso", 0, 14), "Head": ("head", 0, 36)})
 
@@ -454,7 +487,7 @@ def mortar_cart(pose, c):
 
 def mortar():
     # an engineer pushing a wheeled mortar
-    c = cfg(s=0.92, shirt=H["blue"], sleeve=H["blue"], pants=H["leather"], boot=H["leather_dark"],
+    c = cfg(mouth="shout", nose=1.4, s=0.92, shirt=H["blue"], sleeve=H["blue"], pants=H["leather"], boot=H["leather_dark"],
             glove=H["leather"], torso_deco=lambda p, c: [
                 rect(-c.hip_w, c.torso * 0.12, c.hip_w * 2.1, c.torso * 0.14, 1.5, fill=H["gold"],
                      sw=c.sw * 0.7)],
@@ -741,10 +774,11 @@ def warhammer(pose, c):
 
 
 def paladin():
-    c = cfg(s=1.05, shirt=H["steel"], sleeve=H["steel"], pants=H["steel_dark"], boot=H["steel_dark"],
+    # the champion: tall, broad shouldered, a confident grin under a lidded look
+    c = cfg(s=1.08, shirt=H["steel"], sleeve=H["steel"], pants=H["steel_dark"], boot=H["steel_dark"],
             glove=H["gold"], torso_deco=plate, head_deco=winged_helm, weapon=warhammer,
             offhand=kite_shield(16, "#f4f1e8", H["gold"]), offhand_z=45, back=cape(H["blue"]),
-            chest_w=14.5, hip_w=12.0)
+            chest_w=16.0, hip_w=12.0, eye_style="stern", mouth="grin", thigh=16.0, shin=15.0)
     cs = pp.scale_cfg(c)
     rig = pp.humanoid(cs)
 
@@ -773,7 +807,7 @@ def paladin():
     clips = std_clips(cs, lambda i: pp.attack_slash(cs, i, offhand=10), weapon_run=-30,
                       skill=Clip(8, skill, 10, "once", 4, extra=glow))
     clips["Run"] = Clip(8, run, 13)
-    return Unit("Paladin", "Human", 210, 160, rig, clips, 118,
+    return Unit("Paladin", "Human", 210, 160, rig, clips, 123,
                 points={"AttackParticlePosition": ("weapon", 0, 30),
                         "BeAttackParticlePosition": ("torso", 0, 15), "Head": ("head", 0, 40)})
 
@@ -931,7 +965,7 @@ def staff(orb="#b48cff"):
 def witch():
     c = cfg(shirt=H["blue"], sleeve=H["blue"], pants=H["blue_dark"], boot=H["leather_dark"],
             torso_deco=robe, head_deco=witch_hat, weapon=staff(), weapon_z=69,
-            brow=H["hair"])
+            brow=H["hair"], eye_style="wide", mouth="grin", chest_w=11.5, hip_w=10.5)
     rig = pp.humanoid(c)
 
     def run(i):

@@ -26,8 +26,15 @@ def orc_face(pose, c):
                     sw=c.sw))
     out.append(ellipse(r * 0.95, r * 0.72, r * 0.26, r * 0.18, fill=shade(c.skin, -0.18),
                        sw=c.sw * 0.8))
-    out.append(path(f"M{r * 0.35} {r * 0.42} Q{r * 0.7} {r * 0.3} {r * 1.0} {r * 0.42}", fill="none",
-                    sw=c.sw * 0.8))
+    if c.mouth == "roar":
+        out.append(blob([(r * 0.3, r * 0.45), (r * 0.65, r * 0.2), (r * 1.02, r * 0.42), (r * 0.7, r * 0.5)],
+                        0.7, fill="#4a1c14", sw=c.sw * 0.8))
+    elif c.mouth == "sneer":
+        out.append(path(f"M{r * 0.35} {r * 0.36} Q{r * 0.7} {r * 0.36} {r * 1.0} {r * 0.5}", fill="none",
+                        sw=c.sw * 0.8))
+    else:
+        out.append(path(f"M{r * 0.35} {r * 0.42} Q{r * 0.7} {r * 0.3} {r * 1.0} {r * 0.42}", fill="none",
+                        sw=c.sw * 0.8))
     for x in (r * 0.45, r * 0.92):
         out.append(poly([(x - r * 0.1, r * 0.4), (x + r * 0.02, r * 0.72), (x + r * 0.12, r * 0.4)],
                         fill=O["tusk"], sw=c.sw * 0.6))
@@ -43,10 +50,13 @@ def orc_ear(pose, c):
 
 
 def orc_cfg(**kw):
+    # orcs: a broad barrel chest on short bowed legs, long heavy arms, the head low and thrust
+    # forward on a hunched back
     base = dict(skin=O["skin"], shirt=O["leather"], sleeve=O["skin"], pants=O["leather_dark"],
                 boot=O["leather_dark"], glove=O["skin"], face=orc_face, head_back=orc_ear,
-                angry=True, hunch=9.0, chest_w=15.0, hip_w=12.0, belly=2.0, head_r=16.0,
-                arm_r=5.0, hand_r=5.2, leg_r=5.8, torso=25.0, thigh=13.0, shin=13.0)
+                angry=True, eye_style="squint", hunch=17.0, chest_w=19.5, hip_w=14.0, belly=4.0,
+                head_r=15.0, neck=-1.0, neck_x=5.0, arm_r=6.6, hand_r=7.0, leg_r=7.0, leg_gap=8.0,
+                upper=14.5, fore=14.0, torso=27.0, thigh=12.0, shin=11.5, foot_len=14.0)
     base.update(kw)
     return cfg(**base)
 
@@ -140,12 +150,12 @@ def spear(length=46, head=O["iron"]):
 # ------------------------------------------------------------------ the kinds
 
 def orc_footman():
-    c = orc_cfg(torso_deco=leather_vest(), head_deco=iron_helm(), weapon=axe(),
-                offhand=plank_shield, offhand_z=45)
+    c = orc_cfg(torso_deco=leather_vest(), head_deco=iron_helm(), weapon=axe(1.15),
+                offhand=plank_shield, offhand_z=45, mouth="roar")
     rig = pp.humanoid(c)
     clips = std_clips(c, lambda i: pp.attack_slash(c, i, offhand=5), weapon_run=-45,
                       weapon_idle=-30)
-    return Unit("OrcFootman", "Orc", 200, 150, rig, clips, 104, ground_tips={"weapon": (16, 40)},
+    return Unit("OrcFootman", "Orc", 200, 150, rig, clips, 99, ground_tips={"weapon": (16, 40)},
                 points={"AttackParticlePosition": ("weapon", 10, 30),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 36)})
 
@@ -171,11 +181,29 @@ def bone_quiver(pose, c):
                  sw=c.sw * 0.6)]
 
 
+def mohawk(pose, c):
+    """A bare scalp with a tall red crest swept back into a long tail, a bone through the ear
+    and two stripes of war paint."""
+    r = c.head_r
+    sway = pose.flags.get("sway", 0.0)
+    out = [blob([(r * 0.75, r * 1.55), (r * 0.55, r * 2.15), (-r * 0.2, r * 2.35), (-r * 1.2, r * 2.0),
+                 (-r * 2.0, r * (1.2 + sway)), (-r * 1.55, r * (1.05 + sway)), (-r * 0.9, r * 1.5),
+                 (0, r * 1.82)], 0.8, fill=O["feather"], sw=c.sw),
+           curve([(r * 0.3, r * 2.0), (-r * 0.5, r * 2.1), (-r * 1.4, r * 1.55)], stroke=shade(O["feather"], -0.3),
+                 sw=c.sw * 0.8)]
+    for k in range(2):
+        y = r * (0.78 - k * 0.2)
+        out.append(line(-r * 0.45, y + r * 0.1, -r * 0.05, y + r * 0.05, stroke="#2f4a8a", sw=c.sw * 1.3))
+    out.append(capsule(-r * 0.95, r * 0.95, r * 0.09, -r * 0.6, r * 0.75, r * 0.09, fill=O["bone"], sw=c.sw * 0.6))
+    return out
+
+
 def orc_archer():
-    c = orc_cfg(torso_deco=leather_vest(bone=False), head_deco=leather_hood, head_back=None,
+    # a heavy hunter: the full orc build, a bare crested head, beady eyes and a sneer
+    c = orc_cfg(torso_deco=leather_vest(bone=False), head_deco=mohawk,
                 back=bone_quiver, offhand=make_bow(O["wood"], head_col=O["bone"], fletch=O["feather"],
                                                    recurve=True, size=25),
-                offhand_z=65, hunch=6.0)
+                offhand_z=65, eye_style="beady", mouth="sneer")
     rig = pp.humanoid(c)
 
     def run(i):
@@ -185,13 +213,18 @@ def orc_archer():
 
     def idle(i):
         p = pp.idle(c, i)
-        p.world["offhand"] = -15
+        # the bow held out at arm's length, upright and clear of the bulky body, so its curve
+        # shows in the archer's outline
+        br = math.sin(2 * math.pi * i / 4)
+        p.world["armB"] = 62 + 3 * br
+        p.world["foreB"] = 78 + 3 * br
+        p.world["offhand"] = -6 + 2 * br
         return p
 
     clips = {"Run": Clip(8, run, 14), "Idle": Clip(4, idle, 6),
              "Attack": Clip(8, lambda i: bow_attack(c, rig, i), 12, "once", 1)}
     clips["Skill"] = "Attack"
-    return Unit("OrcArcher", "Orc", 200, 150, rig, clips, 102,
+    return Unit("OrcArcher", "Orc", 200, 150, rig, clips, 97,
                 points={"OrcArcherShoot": ("offhand", 8, 0), "AttackParticlePosition": ("offhand", 8, 0),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 34)})
 
@@ -206,13 +239,53 @@ def aviator_cap(pose, c):
             ellipse(r * 0.75, r * 1.5, r * 0.3, r * 0.24, fill="#cde8c0", sw=c.sw * 0.8)]
 
 
+def scarf(pose, c):
+    """A flyer's long scarf knotted at the throat, its tails streaming back."""
+    T, cw = c.torso, c.chest_w
+    fl = pose.flags.get("scarf", 0.0)
+    return [blob([(-cw * 0.8, T * 0.92), (-cw * 1.9, T * (0.95 + fl)), (-cw * 2.6, T * (0.75 + fl)),
+                  (-cw * 2.0, T * (0.7 + fl * 0.7)), (-cw * 0.9, T * 0.72)], 0.7, fill="#e8d9b0", sw=c.sw),
+            ellipse(cw * 0.1, T * 0.95, cw * 0.95, T * 0.12, fill="#e8d9b0", sw=c.sw)]
+
+
+def harpoon(length=44):
+    """A flyer's barbed throwing harpoon with a coil of line at the butt."""
+    def f(pose, c):
+        s = c.s
+        L = length * s
+        return [group([rect(-1.6 * s, -10 * s, 3.2 * s, L + 10 * s, 1.5, fill=O["wood"], sw=c.sw),
+                       poly([(-3 * s, L - 2), (0, L + 12 * s), (3 * s, L - 2)], fill=O["iron"], sw=c.sw * 0.9),
+                       poly([(-3 * s, L), (-8 * s, L - 7 * s), (-2 * s, L - 4 * s)], fill=O["iron"], sw=c.sw * 0.7),
+                       poly([(3 * s, L), (8 * s, L - 7 * s), (2 * s, L - 4 * s)], fill=O["iron"], sw=c.sw * 0.7),
+                       ellipse(0, -6 * s, 5 * s, 3 * s, fill="none", stroke="#e8d9b0", sw=c.sw * 1.2)],
+                      Mat.translate(0, pose.flags.get("thrust", 0.0)))]
+    return f
+
+
+# the vulture's rider, mounted or on foot: lean and long-legged (no bulk for the bird to lift)
+FLYER = dict(hunch=7.0, eye_style="wide", mouth="sneer", chest_w=13.5, hip_w=10.5, belly=0.0, thigh=15.0,
+             shin=14.5, arm_r=4.8, hand_r=5.0, leg_r=5.2, leg_gap=5.0, upper=12.5, fore=12.0, neck_x=2.0,
+             head_r=15.5)
+
+
 def orc_vulture_human():
-    c = orc_cfg(s=0.95, torso_deco=leather_vest(bone=False), head_deco=aviator_cap, head_back=None,
-                weapon=spear(40), hunch=6.0)
+    # the vulture's rider on foot: a lean, long-legged flyer (no bulk to lift), goggles, a
+    # streaming scarf and a barbed harpoon
+    def vest_and_scarf(pose, c):
+        return leather_vest(bone=False, belt=True)(pose, c) + scarf(pose, c)
+    c = orc_cfg(s=0.95, torso_deco=vest_and_scarf, head_deco=aviator_cap, head_back=None,
+                weapon=harpoon(44), **FLYER)
     c = pp.scale_cfg(c)
     rig = pp.humanoid(c)
     clips = std_clips(c, lambda i: pp.attack_thrust(c, i, -90), weapon_run=-60, weapon_idle=-20)
-    return Unit("OrcVultureHuman", "Orc", 236, 150, rig, clips, 100,
+
+    def run(i):
+        p = pp.run(c, i, weapon=-60)
+        p.flags["scarf"] = 0.12 * math.sin(i * math.pi / 2)
+        return p
+
+    clips["Run"] = Clip(8, run, 14)
+    return Unit("OrcVultureHuman", "Orc", 236, 150, rig, clips, 103,
                 points={"AttackParticlePosition": ("weapon", 0, 48),
                         "BeAttackParticlePosition": ("torso", 0, 12), "Head": ("head", 0, 34)})
 
@@ -270,8 +343,10 @@ def vulture_leg(pose):
 
 
 def orc_vulture():
-    rc = orc_cfg(s=0.8, torso_deco=leather_vest(bone=False), head_deco=aviator_cap, head_back=None,
-                 weapon=spear(30), hunch=4.0)
+    def vest_and_scarf(pose, c):
+        return leather_vest(bone=False, belt=True)(pose, c) + scarf(pose, c)
+    rc = orc_cfg(s=0.8, torso_deco=vest_and_scarf, head_deco=aviator_cap, head_back=None,
+                 weapon=spear(30), **dict(FLYER, hunch=4.0))
     rc = pp.scale_cfg(rc)
     rider = pp.humanoid(rc)
     rig = Rig()
@@ -317,11 +392,19 @@ def orc_vulture():
         return ride(p, q)
 
     def attack(i):
-        # the javelin leaves on frame 1 (the bullet starts with the attack); a new one is drawn
-        p = fly(i, 8)
+        # the javelin leaves on frame 1 (the bullet starts with the attack); a new one is drawn.
+        # The bird surges into the throw on a hard downbeat and stabs its neck out with it
+        p = fly(i, 8, 1.2)
+        x, y = p.off["root"]
+        p.off["root"] = (x + [0, 8, 6, 3, 0, -2, -3, -1][i], y + [-1, -3, -2, 0, 2, 3, 1, 0][i])
+        p.ang["body"] = [-8, 8, 5, 1, -3, -7, -8, -8][i]
+        p.ang["neckv"] = [12, -28, -18, -6, 0, 6, 10, 12][i]
+        p.ang["headv"] = [0, -12, -8, -3, 0, 2, 2, 0][i]
+        p.flags["scarf"] = [0.0, 0.2, 0.15, 0.1, 0.05, 0.0, 0.0, 0.0][i]
         q = pp.base_pose(rc)
-        arm = [160, 80, 40, 20, 60, 110, 150, 165][i]
-        q.ang.update(torso=[8, -14, -10, -4, 0, 4, 6, 8][i], armF=arm, foreF=20, armB=10, foreB=50)
+        arm = [165, 70, 35, 20, 60, 115, 155, 168][i]
+        q.ang.update(torso=[18, -26, -18, -8, 0, 6, 12, 16][i], armF=arm, foreF=[30, 5, 10, 20, 25, 25, 30, 30][i],
+                     armB=[-20, 40, 30, 20, 10, 0, -10, -18][i], foreB=50)
         q.world["weapon"] = [110, -100, -100, -100, -60, 20, 80, 105][i]
         if i in (1, 2):
             q.hide.add("weapon")
@@ -404,7 +487,8 @@ def skull_staff(pose, c):
 
 def orc_shaman():
     c = orc_cfg(torso_deco=shaman_robe, head_deco=skull_mask, head_back=orc_ear, weapon=skull_staff,
-                hunch=14.0, skin=shade(O["skin"], -0.05))
+                hunch=14.0, skin=shade(O["skin"], -0.05), eye_style="wild", upper=12.5, fore=12.0,
+                thigh=13.0, shin=13.0)
     rig = pp.humanoid(c)
 
     def bolt(i, p):
@@ -431,7 +515,12 @@ def orc_shaman():
         return [ellipse(0, 60, 48 * k + 10, 50 * k + 8, fill="none", stroke="#ff4a3a", sw=3, op=0.8 - k * 0.4),
                 ellipse(0, 60, 36 * k + 6, 40 * k + 6, fill="none", stroke="#ffb03a", sw=2, op=0.7)]
 
-    clips = {"Run": Clip(8, lambda i: pp.run(c, i, weapon=-20, stride=26), 12),
+    def run(i):
+        p = pp.run(c, i, weapon=-20, stride=26)
+        p.ang["foreF"] = 75   # the staff carried high, its butt clear of the road
+        return p
+
+    clips = {"Run": Clip(8, run, 12),
              "Idle": Clip(4, lambda i: pp.idle(c, i, weapon=-10), 6),
              "Attack": Clip(8, lambda i: pp.attack_cast(c, i), 12, "once", 4, extra=bolt),
              "Skill": Clip(8, skill, 10, "once", 4, under=aura)}
@@ -493,7 +582,7 @@ def orc_goblin():
     clips = std_clips(c, lambda i: pp.attack_stab(c, i), weapon_run=-80, weapon_idle=-60,
                       attack_extra=coin)
     clips["Run"] = Clip(8, lambda i: pp.run(c, i, stride=40, weapon=-80, lean=-16), 16)
-    return Unit("OrcGoblin", "Orc", 170, 120, rig, clips, 84,
+    return Unit("OrcGoblin", "Orc", 170, 120, rig, clips, 81,
                 points={"AttackParticlePosition": ("weapon", 0, 20),
                         "BeAttackParticlePosition": ("torso", 0, 10), "Head": ("head", 0, 36)})
 
@@ -642,8 +731,8 @@ def orc_giant():
     clips = std_clips(c, lambda i: pp.attack_smash(c, i), weapon_run=-50, weapon_idle=-35,
                       skill=Clip(8, skill, 16, "once", 0, extra=whirl))
     clips["Run"] = Clip(8, lambda i: pp.run(c, i, stride=24, weapon=-50, lean=-6), 11)
-    return Unit("OrcGiant", "Orc", 320, 250, rig, clips, 175, big=True, icon_focus=(0, 90, 180),
-                ground_tips={"weapon": (4 * c.s, 62 * c.s)},
+    return Unit("OrcGiant", "Orc", 320, 250, rig, clips, 170, big=True, icon_focus=(0, 90, 180),
+                ground_tips={"weapon": [(4 * c.s, 62 * c.s), (12 * c.s, 52 * c.s)]},
                 points={"AttackParticlePosition": ("weapon", 0, 55),
                         "BeAttackParticlePosition": ("torso", 0, 20), "Head": ("head", 0, 30)})
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Synthesises every sound of the game into resources/Sounds/: the short effects as WAV and
-the music loops as OGG Vorbis (mono, 22050 Hz), encoded by sox.
+"""Synthesises every sound of the game into resources/Sounds/: the short effects as mono WAV
+and the music loops as stereo OGG Vorbis, all at 44100 Hz, the loops encoded by sox.
 
     tools/sound/make-sounds.py [--only NAME]... [--force]
 
@@ -8,10 +8,11 @@ Nothing but the Python standard library is needed to synthesise; the music is en
 sox (Debian packages sox and libsox-fmt-all, a content-tool dependency). A loop whose samples
 have not changed since its last encoding (music.sha256 beside this script) is not encoded
 again, and a loop whose generator sources have not changed is not even synthesised again,
-so a run without changes rewrites nothing. Files under Sounds/ that no sound of this
-script names are removed."""
+so a run without changes rewrites nothing. The loops are synthesised side by side in a few
+processes. Files under Sounds/ that no sound of this script names are removed."""
 
 import argparse
+import concurrent.futures
 import hashlib
 import os
 import shutil
@@ -100,6 +101,13 @@ def encode_ogg(wav, out):
         f.write(data)
 
 
+def render_wav(name):
+    """The WAV bytes of the loop named name and its length in seconds (run in a worker)."""
+    track = next(t for t in music.TRACKS if t.name == name)
+    sig = music.render_track(track)
+    return wav_bytes(sig), len(sig[0]) / S.RATE
+
+
 def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--only", action="append", default=[])
@@ -113,30 +121,39 @@ def main(argv):
         made.add(rel)
         if wanted and name not in wanted:
             continue
-        sig = S.normalise(make(), sfx.LEVELS.get(name, 0.85))
+        ceiling, drive = sfx.MASTER.get(name, sfx.DEFAULT_MASTER)
+        sig = S.scale(S.normalise(make(), 1.0), 10.0 ** (drive / 20.0))
+        sig = S.limit(sig, ceiling, ceiling * 0.55)
         sig = S.fade_edges(S.trim_tail(sig), 0.0005, 0.01)
         if write_if_changed(os.path.join(SOUNDS, rel), wav_bytes(sig)):
             print(f"wrote {rel} ({len(sig) / S.RATE:.2f} s)")
 
     sums = read_sums()
     src = source_digest()
+    todo = []
     for track in music.TRACKS:
         rel = track.name + ".ogg"
         made.add(rel)
         if wanted and track.name not in wanted:
             continue
         out = os.path.join(SOUNDS, rel)
-        old_src, old_pcm = sums.get(track.name, ("", ""))
+        old_src = sums.get(track.name, ("", ""))[0]
         if not args.force and old_src == src and os.path.exists(out):
             continue
-        sig = music.render_track(track)
-        wav = wav_bytes(sig)
+        todo.append(track.name)
+    with concurrent.futures.ProcessPoolExecutor(max_workers=min(5, max(1, len(todo)))) as pool:
+        rendered = dict(zip(todo, pool.map(render_wav, todo)))
+    for name in todo:
+        rel = name + ".ogg"
+        out = os.path.join(SOUNDS, rel)
+        old_pcm = sums.get(name, ("", ""))[1]
+        wav, seconds = rendered[name]
         digest = hashlib.sha256(wav + f"q{OGG_QUALITY}".encode()).hexdigest()[:32]
-        sums[track.name] = (src, digest)
+        sums[name] = (src, digest)
         if not args.force and old_pcm == digest and os.path.exists(out):
             continue
         encode_ogg(wav, out)
-        print(f"wrote {rel} ({len(sig) / S.RATE:.1f} s, {os.path.getsize(out) // 1024} KB)")
+        print(f"wrote {rel} ({seconds:.1f} s, {os.path.getsize(out) // 1024} KB)")
     write_sums({k: v for k, v in sums.items() if k + ".ogg" in made})
 
     if not wanted:

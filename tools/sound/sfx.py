@@ -100,32 +100,57 @@ def tower_building():
     return reverb(out, 0.7, 0.35, 0.3, 0.5)
 
 
+def _voice(r, seconds, vowel):
+    """One voice of a crowd: a buzzing tone through two vowel formants, its pitch rising into
+    the shout and falling away."""
+    n = n_samples(seconds)
+    f0 = r.choice((125.0, 150.0, 175.0, 220.0, 260.0, 300.0)) * (0.9 + r.random() * 0.2)
+    rise = 1.25 + r.random() * 0.3
+    ph, src = 0.0, []
+    rate = 4.5 + r.random() * 2.0
+    for i in range(n):
+        t = i / n
+        contour = 1.0 + (rise - 1.0) * math.sin(math.pi * min(1.0, t * 1.6)) - 0.15 * t
+        f = f0 * contour * (1.0 + 0.02 * math.sin(S.TAU * rate * i / RATE))
+        ph += f / RATE
+        src.append(2.0 * (ph % 1.0) - 1.0)
+    f1, f2 = vowel
+    tone = [a + b * 0.7 for a, b in zip(svf(src, f1, 4.0, "band"), svf(src, f2, 5.0, "band"))]
+    breath = mul(svf(noise(n, r), f2, 2.0, "band"), [0.25] * n)
+    env = line_env(n, [(0, 0), (seconds * 0.2, 1.0), (seconds * 0.6, 0.8), (seconds, 0)])
+    return mul([a + b for a, b in zip(tone, breath)], env)
+
+
 def victory_cheer():
-    # a fanfare ("ta-ta-taa, ta-daa") over a crowd cheering
+    # a short fanfare, then a crowd cheering: many voices shouting "yeah", a wash of breath,
+    # applause and a whistle
     r = S.rng("cheer")
-    out = zeros(n_samples(2.9))
-    for t, m, d in ((0.0, 67, 0.14), (0.16, 67, 0.14), (0.32, 67, 0.14), (0.48, 72, 0.55),
-                    (1.05, 71, 0.18), (1.25, 76, 1.2)):
-        for off, g in ((0, 0.45), (-12, 0.25)):
-            mix_into(out, brass(midi_hz(m + off), d, r, bright=3000, vibrato=0.08 if d > 1
-                                else 0.0), _at(t), g)
-        if d > 1:
-            for cm in (72, 79):
-                mix_into(out, brass(midi_hz(cm), d, r, bright=2400), _at(t), 0.18)
-    mix_into(out, S.cymbal(r, 1.6, 0.6), _at(1.25), 0.3)
-    mix_into(out, tom(80, 0.8, r), _at(1.25), 0.5)
-    # the crowd: many voices of band-passed noise, each swelling at its own time
-    n = n_samples(2.4)
-    crowd = zeros(n)
-    for v in range(9):
-        f = 500 + r.random() * 900
-        start = 0.2 + r.random() * 0.6
-        env = line_env(n, [(0, 0), (start, 0), (start + 0.35, 1.0), (1.7, 0.8), (2.4, 0)])
-        wobble = [1.0 + 0.3 * math.sin(S.TAU * (3 + r.random() * 3) * i / RATE)
-                  for i in range(n)]
-        mix_into(crowd, mul(mul(svf(noise(n, r), f, 5.0, "band"), env), wobble), 0, 0.5)
-    mix_into(out, lowpass(crowd, 2200), _at(0.3), 0.4)
-    return reverb(out, 0.8, 0.3, 0.3, 0.6)
+    out = zeros(n_samples(3.2))
+    for t, m, d in ((0.0, 67, 0.12), (0.14, 67, 0.12), (0.28, 67, 0.12), (0.42, 72, 0.7)):
+        for off, g in ((0, 0.4), (-12, 0.22)):
+            mix_into(out, brass(midi_hz(m + off), d, r, bright=3400), _at(t), g)
+    mix_into(out, S.cymbal(r, 1.6, 0.6), _at(0.42), 0.25)
+    mix_into(out, tom(80, 0.8, r), _at(0.42), 0.45)
+    vowels = ((750, 1200), (600, 1700), (500, 900), (700, 1500))
+    for v in range(26):
+        d = 1.1 + r.random() * 1.2
+        mix_into(out, _voice(r, d, vowels[v % len(vowels)]), _at(0.35 + r.random() * 0.9),
+                 0.16 * (0.7 + r.random() * 0.6))
+    n = n_samples(2.6)
+    hush = mul(svf(noise(n, r), 1600, 0.8, "band"),
+               line_env(n, [(0, 0), (0.5, 1.0), (1.8, 0.7), (2.6, 0)]))
+    mix_into(out, hush, _at(0.35), 0.25)
+    for k in range(90):
+        # claps thicken as the cheer goes on
+        t = 0.5 + 2.3 * math.sqrt(r.random())
+        c = mul(svf(noise(n_samples(0.025), r), 1400 + r.random() * 1200, 1.2, "band"),
+                exp_decay(n_samples(0.025), 0.006, 0.0005))
+        mix_into(out, c, _at(t), 0.35 * (0.5 + r.random() * 0.5))
+    wn = n_samples(0.5)
+    whistle = mul(sine(2300, wn, glide_to=2900, vibrato=0.2, vib_rate=7.0),
+                  line_env(wn, [(0, 0), (0.05, 1.0), (0.4, 0.8), (0.5, 0)]))
+    mix_into(out, whistle, _at(1.4), 0.06)
+    return reverb(out, 0.85, 0.3, 0.3, 0.6)
 
 
 def loose_life():
@@ -172,18 +197,43 @@ def achievement_win():
     return reverb(out, 0.8, 0.3, 0.35, 0.6)
 
 
-def hit():
-    # a short punch: a low thud under a snap
-    r = S.rng("hit")
-    n = n_samples(0.16)
+def _thud(r, n, f_lo, f_hi, sweep, tau):
     ph, body = 0.0, []
     for i in range(n):
         t = i / RATE
-        f = 65 + 140 * math.exp(-t * 60)
-        ph += f / RATE
-        body.append(math.sin(S.TAU * ph) * math.exp(-t * 32))
-    snap = mul(svf(noise(n, r), 1800, 1.5, "band"), exp_decay(n, 0.012, 0.0005))
-    return [b * 0.9 + s * 0.8 for b, s in zip(body, snap)]
+        ph += (f_lo + (f_hi - f_lo) * math.exp(-t * sweep)) / RATE
+        body.append(math.sin(S.TAU * ph) * math.exp(-t / tau))
+    return body
+
+
+def hit():
+    # a blow landing: a low thud under a soft, dark slap
+    r = S.rng("hit")
+    n = n_samples(0.16)
+    body = _thud(r, n, 70, 190, 60, 0.035)
+    # the slap carries the blow on small speakers, which lose the thud
+    slap = mul(svf(noise(n, r), 1300, 1.2, "band"), exp_decay(n, 0.014, 0.001))
+    knock = mul(sine(420, n), exp_decay(n, 0.025, 0.001))
+    return [b * 0.9 + s * 0.9 + k * 0.3 for b, s, k in zip(body, slap, knock)]
+
+
+def hit2():
+    # a blade on a shield: a short knock with a muted metal ring
+    r = S.rng("hit2")
+    n = n_samples(0.2)
+    body = _thud(r, n, 95, 240, 70, 0.03)
+    ring = mul(S.fm(620, n, ratio=2.76, index=1.2), exp_decay(n, 0.035, 0.001))
+    scrape = mul(svf(noise(n, r), 2400, 1.5, "band"), exp_decay(n, 0.008, 0.0005))
+    return [b * 0.8 + g * 0.22 + s * 0.4 for b, g, s in zip(body, ring, scrape)]
+
+
+def hit3():
+    # a club on timber: a hollow wooden knock
+    r = S.rng("hit3")
+    n = n_samples(0.18)
+    body = _thud(r, n, 120, 260, 45, 0.04)
+    wood = mul(svf(noise(n, r), 800, 2.5, "band"), exp_decay(n, 0.02, 0.001))
+    return [b * 0.85 + w * 1.0 for b, w in zip(body, wood)]
 
 
 def log_in_stage():
@@ -213,13 +263,22 @@ EFFECTS = {
     "BoomSound": boom_sound,
     "AchievementWin": achievement_win,
     "Hit": hit,
+    "Hit2": hit2,
+    "Hit3": hit3,
     "LogInStage": log_in_stage,
 }
 
-# Peak levels: the clicks and hits that play all the time sit lower than the fanfares.
-LEVELS = {
-    "New_Sound_GUIButtonCommon": 0.6,
-    "Hit": 0.65,
-    "New_inapp_chin": 0.6,
-    "New_Sound_NotificationPaperOver": 0.55,
+# How each effect is mastered: (ceiling, drive). The effect is pushed drive dB into a soft
+# limiter under ceiling, which lifts its body against the music (most effects play at half
+# volume over the loops); the clicks of the menus stay lighter than the blows and fanfares.
+MASTER = {
+    "New_Sound_GUIButtonCommon": (0.8, 2.0),
+    "New_inapp_chin": (0.8, 2.0),
+    "New_Sound_NotificationPaperOver": (0.75, 2.0),
+    "Hit": (0.95, 7.0),
+    "Hit2": (0.95, 7.0),
+    "Hit3": (0.95, 7.0),
+    "BoomSound": (0.95, 5.0),
+    "LogInStage": (0.95, 7.0),
 }
+DEFAULT_MASTER = (0.95, 4.0)

@@ -1,9 +1,9 @@
 """A small synthesiser in plain Python: oscillators, envelopes, noise, filters, a plucked
-string, FM bells, drums, a delay and a reverb, and mono 16-bit WAV output.
+string, FM bells, drums, a delay and a reverb, panning and mastering, and 16-bit WAV output.
 
-Signals are lists of floats at RATE samples per second, nominally within -1..1. Everything is
-deterministic: noise comes from random.Random seeded by the caller, so the same script writes
-the same samples every time.
+Signals are lists of floats at RATE samples per second, nominally within -1..1; a stereo
+signal is a pair (left, right) of such lists. Everything is deterministic: noise comes from
+random.Random seeded by the caller, so the same script writes the same samples every time.
 """
 
 import math
@@ -11,7 +11,7 @@ import random
 import struct
 import wave
 
-RATE = 22050
+RATE = 44100
 TAU = 2.0 * math.pi
 
 
@@ -243,8 +243,10 @@ def svf(sig, cutoff, q=0.7, mode="low", env=None):
 # ------------------------------------------------------------------ instruments
 
 def pluck(freq, seconds, rng, bright=0.5, decay=0.996):
-    """A Karplus-Strong plucked string."""
+    """A Karplus-Strong plucked string; decay is the loss per pass at 22050 Hz, so a string
+    rings as long at any rate."""
     n = n_samples(seconds)
+    decay **= 22050.0 / RATE
     period = max(2, int(round(RATE / freq)))
     buf = [rng.random() * 2.0 - 1.0 for _ in range(period)]
     # a softer pick: smooth the initial burst
@@ -375,9 +377,63 @@ def wrap_tail(sig, length):
     return out
 
 
+# ------------------------------------------------------------------ stereo and mastering
+
+def pan(sig, position):
+    """A constant-power pan of a mono signal; position -1 (left) .. 1 (right)."""
+    a = (position + 1.0) * math.pi / 4.0
+    return scale(sig, math.cos(a) * math.sqrt(2.0)), scale(sig, math.sin(a) * math.sqrt(2.0))
+
+
+def widen(sig, seconds=0.011):
+    """A mono part spread across the field: the right side a few milliseconds late, the loop
+    wrapped so nothing falls off the end."""
+    d = n_samples(seconds)
+    return list(sig), sig[-d:] + sig[:-d] if d else list(sig)
+
+
+def cyclic(fn, sig, prime=0.5):
+    """Runs a filter with memory over a loop as if it had been playing round already: the
+    loop's last prime seconds go first and are dropped again, so the start carries on from
+    the end without a seam."""
+    k = min(len(sig), n_samples(prime))
+    return fn(sig[len(sig) - k:] + sig)[k:] if k else fn(sig)
+
+
+def shelves(sig, low_f, low_db, high_f, high_db):
+    """Low and high shelving: the part under low_f and the part over high_f (one-pole splits)
+    raised or lowered by their dB."""
+    lo = lowpass(sig, low_f)
+    below_high = lowpass(sig, high_f)
+    gl = 10.0 ** (low_db / 20.0) - 1.0
+    gh = 10.0 ** (high_db / 20.0) - 1.0
+    return [x + a * gl + (x - b) * gh for x, a, b in zip(sig, lo, below_high)]
+
+
+def rms(sig):
+    return math.sqrt(sum(v * v for v in sig) / len(sig)) if sig else 0.0
+
+
+def limit(sig, ceiling=0.9, knee=0.6):
+    """A memoryless soft limiter: untouched below knee, bent smoothly into ceiling above."""
+    room = ceiling - knee
+    th = math.tanh
+    out = []
+    for v in sig:
+        a = abs(v)
+        if a > knee:
+            a = knee + room * th((a - knee) / room)
+            v = a if v > 0 else -a
+        out.append(v)
+    return out
+
+
 # ------------------------------------------------------------------ output
 
 def to_pcm16(sig):
+    """16-bit little-endian PCM of a mono signal, or of a stereo pair interleaved."""
+    if isinstance(sig, tuple):
+        sig = [v for pair in zip(*sig) for v in pair]
     return b"".join(struct.pack("<h", max(-32767, min(32767, int(round(v * 32767)))))
                     for v in sig)
 
@@ -385,7 +441,7 @@ def to_pcm16(sig):
 def write_wav(path, sig, rate=RATE):
     data = to_pcm16(sig)
     with wave.open(path, "wb") as w:
-        w.setnchannels(1)
+        w.setnchannels(2 if isinstance(sig, tuple) else 1)
         w.setsampwidth(2)
         w.setframerate(rate)
         w.writeframes(data)

@@ -28,6 +28,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     mActiveSelf = active;
+    mEngine.GetObjects().NoteTreeChange();
     if (active && IsActiveInHierarchy() && !mEngine.GetTemplates().IsBuilding()) {
         mEngine.GetObjects().AwakeTree(*this);
     }
@@ -84,6 +85,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlacement) {
         return;
     }
     mParent = parent;
+    mEngine.GetObjects().NoteTreeChange();
     if (parent) {
         parent->mChildren.push_back(self);
         mPersistent = false;

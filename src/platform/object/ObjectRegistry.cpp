@@ -136,6 +136,7 @@ GameObject* ObjectRegistry::CreateObject(std::string name, GameObject* parent) {
         return raw;
     }
     raw->mParent = parent;
+    NoteTreeChange();
     if (!parent->IsAlive()) {
         // Owned by the dying parent, it goes with it; nothing attached to it is registered.
         raw->mAlive = false;
@@ -167,6 +168,7 @@ void ObjectRegistry::RegisterComponent(Component& c) {
     c.mSlot = mComponents.size();
     mComponents.push_back(&c);
     ++mLiveComponents;
+    NoteTreeChange();
     if (auto* camera = dynamic_cast<Camera*>(&c)) {
         mCameras.push_back(camera);
     } else if (auto* root = dynamic_cast<UIRoot*>(&c)) {
@@ -246,6 +248,7 @@ void ObjectRegistry::DestroyImmediate(Component* component) {
     }
     // Dead before its hook, so that the hook destroying it again does nothing.
     component->mAlive = false;
+    NoteTreeChange();
     if (component->mAwoken) {
         HookGuard::Run(*component, "OnDestroy", [&] { component->OnDestroy(); });
     }
@@ -282,6 +285,7 @@ void ObjectRegistry::Kill(GameObject& object) {
     // or try to attach to it, and find it dead.
     std::vector<std::shared_ptr<Component>> dying;
     MarkDead(object, dying);
+    NoteTreeChange();
     for (auto& c : dying) {
         if (c->mAwoken) {
             HookGuard::Run(*c, "OnDestroy", [&] { c->OnDestroy(); });

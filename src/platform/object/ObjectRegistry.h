@@ -83,6 +83,12 @@ public:
 
     // Object side: GameObject and the template builder.
     uint64_t NextInstanceId() { return ++mLastInstanceId; }
+    // Counts the changes to the tree that can change which body a box belongs to, whether it is
+    // switched on and who hears of its contacts: activation, a new parent, components attached
+    // or destroyed, objects destroyed. The contact pass rereads its boxes' objects only when it
+    // has moved.
+    uint64_t TreeChanges() const { return mTreeChanges; }
+    void NoteTreeChange() { ++mTreeChanges; }
     void RegisterComponent(Component& c);
     void AwakeTree(GameObject& object);
     void AwakeComponent(Component& c);
@@ -114,6 +120,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> mGraveObjects;
     std::vector<std::shared_ptr<Component>> mGraveComponents;
     uint64_t mLastInstanceId = 0;
+    uint64_t mTreeChanges = 0;
 };
 
 template <class T> T* ObjectRegistry::FindComponent() const {

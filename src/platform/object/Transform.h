@@ -5,6 +5,7 @@
 
 namespace platform {
 
+class BoxCollider;
 class GameObject;
 
 enum class Space { Self, World };
@@ -52,6 +53,9 @@ public:
     static glm::vec3 QuatToEuler(const glm::quat& q);
 
 private:
+    // Box bounds are worked out from the fields on every contact step.
+    friend class BoxCollider;
+
     GameObject& mOwner;
     glm::vec3 mLocalPosition{0.0f};
     glm::quat mLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -35,6 +35,7 @@ void BoxCollider::Configure(const Settings& s) {
                        "\" is not \"all\", \"none\" or layer numbers 0 to 31; kept as it was");
         }
     }
+    ++mRuleChanges;
 }
 
 void BoxCollider::SetLayer(int layer) {
@@ -44,6 +45,7 @@ void BoxCollider::SetLayer(int layer) {
         return;
     }
     mLayer = layer;
+    ++mRuleChanges;
 }
 
 std::optional<uint32_t> BoxCollider::ParseMask(std::string_view text) {
@@ -87,22 +89,35 @@ void BoxCollider::GetWorldBounds(glm::vec3& min, glm::vec3& max) const {
     // The centre walks up the parents (scale, turn, move at each level) and the size takes the
     // product of the scales, as Transform::TransformPoint and GetLossyScale would, without
     // building a matrix per level: the contact pass calls this for every box on every step.
-    glm::vec3 c = mCenter;
-    glm::vec3 scale(1.0f);
+    // Every level turns the centre, turned or not (a branch on it would be mispredicted on every
+    // other box of a lane where the two sides face each other), as c + w t + v x t with
+    // t = 2 v x c, which leaves c exactly as it was under no turn. The fields are read in place:
+    // copies of them cost more here than the arithmetic.
+    float cx = mCenter.x, cy = mCenter.y, cz = mCenter.z;
+    float sx = 1.0f, sy = 1.0f, sz = 1.0f;
     for (const GameObject* o = &GetGameObject(); o; o = o->GetParent()) {
         const Transform& t = o->GetTransform();
-        glm::vec3 s = t.GetLocalScale();
-        glm::quat q = t.GetLocalRotation();
-        c *= s;
-        if (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f) {
-            c = q * c;
-        }
-        c += t.GetLocalPosition();
-        scale *= s;
+        const glm::vec3& s = t.mLocalScale;
+        const glm::quat& q = t.mLocalRotation;
+        const glm::vec3& p = t.mLocalPosition;
+        cx *= s.x;
+        cy *= s.y;
+        cz *= s.z;
+        float tx = 2.0f * (q.y * cz - q.z * cy);
+        float ty = 2.0f * (q.z * cx - q.x * cz);
+        float tz = 2.0f * (q.x * cy - q.y * cx);
+        cx += q.w * tx + (q.y * tz - q.z * ty) + p.x;
+        cy += q.w * ty + (q.z * tx - q.x * tz) + p.y;
+        cz += q.w * tz + (q.x * ty - q.y * tx) + p.z;
+        sx *= s.x;
+        sy *= s.y;
+        sz *= s.z;
     }
-    glm::vec3 half = 0.5f * mSize * glm::abs(scale);
-    min = c - half;
-    max = c + half;
+    float hx = 0.5f * mSize.x * std::fabs(sx);
+    float hy = 0.5f * mSize.y * std::fabs(sy);
+    float hz = 0.5f * mSize.z * std::fabs(sz);
+    min = {cx - hx, cy - hy, cz - hz};
+    max = {cx + hx, cy + hy, cz + hz};
 }
 
 void Rigidbody::Configure(const Settings& s) {

@@ -30,7 +30,10 @@ public:
     glm::vec3 GetCenter() const { return mCenter; }
     void SetCenter(const glm::vec3& c) { mCenter = c; }
     bool IsTrigger() const { return mIsTrigger; }
-    void SetTrigger(bool t) { mIsTrigger = t; }
+    void SetTrigger(bool t) {
+        mIsTrigger = t;
+        ++mRuleChanges;
+    }
 
     // Layers: a layer out of range is logged and ignored. The defaults (layer 0, every layer in
     // the mask) let every box meet every other.
@@ -40,12 +43,21 @@ public:
     int GetLayer() const { return mLayer; }
     void SetLayer(int layer);
     uint32_t GetMask() const { return mMask; }
-    void SetMask(uint32_t mask) { mMask = mask; }
+    void SetMask(uint32_t mask) {
+        mMask = mask;
+        ++mRuleChanges;
+    }
     bool MeetsTriggers() const { return mMeetsTriggers; }
-    void SetMeetsTriggers(bool m) { mMeetsTriggers = m; }
+    void SetMeetsTriggers(bool m) {
+        mMeetsTriggers = m;
+        ++mRuleChanges;
+    }
     // A mask as templates write it: layer numbers, "all" or "none", space separated; none for
     // anything else.
     static std::optional<uint32_t> ParseMask(std::string_view text);
+    // Counts changes to what the pair rule reads (trigger flags, layer, mask): the contact pass
+    // looks at them again only when it moved.
+    uint32_t RuleChanges() const { return mRuleChanges; }
 
     // World-space bounds (min, max) of the box. The box stays axis-aligned whatever the
     // rotation: only its centre turns with the object (a unit turned about y mirrors its range).
@@ -60,6 +72,7 @@ private:
     bool mMeetsTriggers = false;
     int mLayer = 0;
     uint32_t mMask = AllLayers;
+    uint32_t mRuleChanges = 0;
     // Set while registered with the contact pass; the pass clears it if it goes first.
     Physics* mPhysics = nullptr;
     uint32_t mProxy = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,62 @@ TEST(ContactRules, LayersMasksAndTriggerKindsDecideWhichBoxesMeet) {
         EXPECT_EQ(j.CountOf("B.Enter:A"), c.touch ? 1u : 0u);
         EXPECT_EQ(j.CountOf("B.Stay:A"), c.touch ? 1u : 0u);
         EXPECT_EQ(engine.GetPhysics().ContactCount(), c.touch ? 1u : 0u);
+    }
+}
+
+TEST(ContactRules, RuleChangesOnTouchingBoxesTakeEffectOnTheNextStep) {
+    // A (a trigger asking for triggers) and B (solid) touch; a change ends the contact with a
+    // left call, undoing it begins a new one.
+    struct Case {
+        const char* name;
+        std::function<void(BoxCollider& a, BoxCollider& b)> change, undo;
+    };
+    const Case cases[] = {
+        {"mask without the other's layer",
+         [](BoxCollider& a, BoxCollider&) { a.SetMask(Bits({5})); },
+         [](BoxCollider& a, BoxCollider&) { a.SetMask(All); }},
+        {"layer outside the other's mask",
+         [](BoxCollider& a, BoxCollider& b) {
+             b.SetMask(Bits({0}));
+             a.SetLayer(3);
+         },
+         [](BoxCollider& a, BoxCollider&) { a.SetLayer(0); }},
+        {"trigger turned solid", [](BoxCollider& a, BoxCollider&) { a.SetTrigger(false); },
+         [](BoxCollider& a, BoxCollider&) { a.SetTrigger(true); }},
+        {"two triggers, the one asking stops",
+         [](BoxCollider& a, BoxCollider& b) {
+             b.SetTrigger(true);
+             a.SetMeetsTriggers(false);
+         },
+         [](BoxCollider& a, BoxCollider&) { a.SetMeetsTriggers(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal j;
+        Engine engine;
+        std::vector<BoxCollider*> boxes;
+        for (const char* name : {"A", "B"}) {
+            GameObject* o = engine.CreateObject(name);
+            boxes.push_back(o->AddComponent<BoxCollider>());
+            o->AddComponent<Recorder>(&j, name);
+        }
+        BoxCollider& a = *boxes[0];
+        BoxCollider& b = *boxes[1];
+        a.SetTrigger(true);
+        a.SetMeetsTriggers(true);
+        Physics& physics = engine.GetPhysics();
+        physics.Step();
+        physics.Step();
+        ASSERT_EQ(j.CountOf("A.Enter:B"), 1u);
+        c.change(a, b);
+        physics.Step();
+        EXPECT_EQ(j.CountOf("A.Exit:B"), 1u);
+        EXPECT_EQ(j.CountOf("B.Exit:A"), 1u);
+        EXPECT_EQ(physics.ContactCount(), 0u);
+        c.undo(a, b);
+        physics.Step();
+        EXPECT_EQ(j.CountOf("A.Enter:B"), 2u);
+        EXPECT_EQ(physics.ContactCount(), 1u);
     }
 }
 

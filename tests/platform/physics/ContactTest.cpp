@@ -461,13 +461,16 @@ private:
 };
 
 // A field of random boxes on a grid of eighths (so faces often coincide exactly) on three layers
-// with random masks, that moves, jumps, switches off, loses bodies and masks, and loses and gains
-// boxes between steps.
+// with random masks, that moves, jumps, switches off, loses bodies and masks, moves boxes to
+// other parents, and loses and gains boxes between steps.
 class RandomField {
 public:
     // With few kinds (two layers, two masks, only triggers asking for triggers) the pass sweeps
-    // per pair of kinds; with many it sweeps all boxes at once.
-    explicit RandomField(uint32_t seed, bool fewKinds = false) : mRng(seed), mFewKinds(fewKinds) {}
+    // per pair of kinds; with many it sweeps all boxes at once. A calm field changes its tree
+    // only on every eighth step and otherwise only moves (roots along x and y, parts within
+    // their unit), as a battle mostly does: the pass then carries its pairs from step to step.
+    explicit RandomField(uint32_t seed, bool fewKinds = false, bool calm = false)
+        : mRng(seed), mFewKinds(fewKinds), mCalm(calm) {}
 
     Field f;
 
@@ -478,7 +481,9 @@ public:
     }
 
     void Mutate(int step) {
-        bool shuffle = step % 10 == 9; // a big jump now and then: the sort cannot go by last order
+        // A big jump now and then: the sort cannot go by last order.
+        bool shuffle = !mCalm && step % 10 == 9;
+        bool treeChanges = !mCalm || step % 8 == 7;
         for (size_t i = 0; i < mRoots.size(); ++i) {
             GameObject* o = mRoots[i].Get();
             if (!o) {
@@ -486,6 +491,18 @@ public:
             }
             Transform& t = o->GetTransform();
             unsigned r = mRng() % 100;
+            if (!treeChanges && r >= 35) {
+                if (r < 42) {
+                    float dy = static_cast<float>(static_cast<int>(mRng() % 3) - 1) / 8.0f;
+                    t.SetPosition(t.GetPosition() + glm::vec3(0, dy, 0));
+                } else if (r < 48 && o->GetChildCount() > 0) {
+                    // A part moves within its unit: its boxes move, the root stays.
+                    Transform& part = o->GetChild(mRng() % o->GetChildCount())->GetTransform();
+                    float dx = static_cast<float>(static_cast<int>(mRng() % 5) - 2) / 8.0f;
+                    part.SetLocalPosition(part.GetLocalPosition() + glm::vec3(dx, 0, 0));
+                }
+                continue;
+            }
             if (shuffle ? r < 50 : (r >= 30 && r < 35)) {
                 t.SetPosition({GridX(), t.GetPosition().y, t.GetPosition().z});
             } else if (r < 30) {
@@ -509,6 +526,17 @@ public:
                 auto boxes = o->GetComponentsInChildren<BoxCollider>(true);
                 if (!boxes.empty()) {
                     boxes[mRng() % boxes.size()]->SetMask(Mask());
+                }
+            } else if (r < 44 && o->GetChildCount() > 0) {
+                // A part changes hands: to another root (another body, or none) or to the scene.
+                GameObject* part = o->GetChild(mRng() % o->GetChildCount());
+                GameObject* to = mRoots[mRng() % mRoots.size()].Get();
+                bool keepPlace = mRng() % 2 == 0;
+                if (to && to != o && mRng() % 3 != 0) {
+                    part->SetParent(to, keepPlace);
+                } else {
+                    part->SetParent(nullptr, keepPlace);
+                    mRoots.push_back(part->GetWeak());
                 }
             }
         }
@@ -614,6 +642,7 @@ private:
 
     std::mt19937 mRng;
     bool mFewKinds;
+    bool mCalm;
     std::vector<Weak<GameObject>> mRoots;
     int mMade = 0;
 };
@@ -621,13 +650,24 @@ private:
 } // namespace
 
 TEST(Contacts, SweepMatchesAllPairsOnRandomMovingFields) {
-    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        RandomField field(seed, seed > 3);
+    struct Case {
+        uint32_t seed;
+        bool fewKinds;
+        bool calm;
+        int steps;
+    };
+    const Case cases[] = {
+        {1, false, false, 60}, {2, false, false, 60}, {3, false, false, 60}, {4, true, false, 60},
+        {5, true, false, 60},  {6, true, false, 60},  {8, false, true, 160}, {9, false, true, 160},
+        {10, true, true, 160}, {11, true, true, 160},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        RandomField field(c.seed, c.fewKinds, c.calm);
         field.Populate(150);
         AllPairsReference reference;
         size_t seen = 0;
-        for (int step = 0; step < 60; ++step) {
+        for (int step = 0; step < c.steps; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
             std::vector<std::string> expected = reference.Step(field.Live());
             field.f.lines.clear();
