@@ -2,7 +2,34 @@
 
 #include <string>
 
+#include "achievements/AchieveAllClear.h"
+#include "achievements/AchieveBuyDevilRace.h"
+#include "achievements/AchieveBuyOrcRace.h"
+#include "achievements/AchieveBuyWholeRace.h"
+#include "achievements/AchieveCastleDefense.h"
+#include "achievements/AchieveContinuousLogin.h"
+#include "achievements/AchieveCostDiamond.h"
+#include "achievements/AchieveCostExp.h"
+#include "achievements/AchieveDevilLevelUp.h"
+#include "achievements/AchieveFightTimes.h"
+#include "achievements/AchieveHeadShotTimes.h"
+#include "achievements/AchieveHellFireTimes.h"
+#include "achievements/AchieveHumanLevelUp.h"
+#include "achievements/AchieveItemUseCount.h"
+#include "achievements/AchieveKillMonsterCount.h"
+#include "achievements/AchieveKillPointMonster.h"
+#include "achievements/AchieveLossCount.h"
+#include "achievements/AchieveMakeMonsterCount.h"
 #include "achievements/AchieveManager.h"
+#include "achievements/AchieveNoBloodStage.h"
+#include "achievements/AchieveOrcLevelUp.h"
+#include "achievements/AchieveRecoverCastleBlood.h"
+#include "achievements/AchieveShareCounts.h"
+#include "achievements/AchieveSkillChipNumber.h"
+#include "achievements/AchieveSkillLevelUpNumber.h"
+#include "achievements/AchieveSwallowTimes.h"
+#include "achievements/UIPanelAchieve.h"
+#include "achievements/UIPanelAchieveAlert.h"
 #include "app/LoginScene.h"
 #include "app/MenuScene.h"
 #include "app/PerformanceLog.h"
@@ -40,6 +67,9 @@
 #include "ui/panels/AdsHelper.h"
 #include "ui/panels/UIPanelBattle.h"
 #include "ui/panels/UIPanelBattleMap.h"
+#include "ui/panels/UIPanelGameHelp.h"
+#include "ui/panels/UIPanelLogin.h"
+#include "ui/panels/UIPanelMenu.h"
 #include "ui/panels/UIPanelMonsterUpgrade.h"
 #include "ui/panels/UIPanelShop.h"
 #include "ui/panels/UIPanelWish.h"
@@ -116,4 +146,36 @@ void RegisterGameComponents(platform::ComponentFactory& factory) {
     factory.Register<UIPanelMonsterUpgrade>(std::string(UIPanelMonsterUpgrade::ClassWindowName));
     factory.Register<UIPanelShop>(std::string(UIPanelShop::ClassWindowName));
     factory.Register<UIPanelWish>(std::string(UIPanelWish::ClassWindowName));
+    factory.Register<UIPanelLogin>(std::string(UIPanelLogin::ClassWindowName));
+    factory.Register<UIPanelGameHelp>(std::string(UIPanelGameHelp::ClassWindowName));
+    factory.Register<UIPanelMenu>(std::string(UIPanelMenu::ClassWindowName));
+
+    // The achievement kinds that the achievement table names, and the achievement panels.
+    factory.Register<AchieveAllClear>("AchieveAllClear");
+    factory.Register<AchieveBuyDevilRace>("AchieveBuyDevilRace");
+    factory.Register<AchieveBuyOrcRace>("AchieveBuyOrcRace");
+    factory.Register<AchieveBuyWholeRace>("AchieveBuyWholeRace");
+    factory.Register<AchieveCastleDefense>("AchieveCastleDefense");
+    factory.Register<AchieveContinuousLogin>("AchieveContinuousLogin");
+    factory.Register<AchieveCostDiamond>("AchieveCostDiamond");
+    factory.Register<AchieveCostExp>("AchieveCostExp");
+    factory.Register<AchieveDevilLevelUp>("AchieveDevilLevelUp");
+    factory.Register<AchieveFightTimes>("AchieveFightTimes");
+    factory.Register<AchieveHeadShotTimes>("AchieveHeadShotTimes");
+    factory.Register<AchieveHellFireTimes>("AchieveHellFireTimes");
+    factory.Register<AchieveHumanLevelUp>("AchieveHumanLevelUp");
+    factory.Register<AchieveItemUseCount>("AchieveItemUseCount");
+    factory.Register<AchieveKillMonsterCount>("AchieveKillMonsterCount");
+    factory.Register<AchieveKillPointMonster>("AchieveKillPointMonster");
+    factory.Register<AchieveLossCount>("AchieveLossCount");
+    factory.Register<AchieveMakeMonsterCount>("AchieveMakeMonsterCount");
+    factory.Register<AchieveNoBloodStage>("AchieveNoBloodStage");
+    factory.Register<AchieveOrcLevelUp>("AchieveOrcLevelUp");
+    factory.Register<AchieveRecoverCastleBlood>("AchieveRecoverCastleBlood");
+    factory.Register<AchieveShareCounts>("AchieveShareCounts");
+    factory.Register<AchieveSkillChipNumber>("AchieveSkillChipNumber");
+    factory.Register<AchieveSkillLevelUpNumber>("AchieveSkillLevelUpNumber");
+    factory.Register<AchieveSwallowTimes>("AchieveSwallowTimes");
+    factory.Register<UIPanelAchieve>(std::string(UIPanelAchieve::ClassWindowName));
+    factory.Register<UIPanelAchieveAlert>(std::string(UIPanelAchieveAlert::ClassWindowName));
 }

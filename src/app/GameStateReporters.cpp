@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "achievements/AchieveManager.h"
 #include "core/GameState.h"
 #include "core/GameStatusManager.h"
 #include "core/Globals.h"
@@ -11,6 +12,7 @@
 #include "platform/script/ScenarioRunner.h"
 #include "profile/CurrencyManager.h"
 #include "profile/DataCenter.h"
+#include "tables/AchieveConfig.h"
 #include "tables/DataTableManager.h"
 #include "tables/GameDefines.h"
 #include "tables/GameLanguage.h"
@@ -95,12 +97,59 @@ JsonValue Profile(platform::Engine& engine) {
     p.Set("finishSceneID", data && data->DataHasKey(GameDefines::FinishSceneID)
                                ? JsonValue(data->GetDataInt(GameDefines::FinishSceneID))
                                : JsonValue());
+    p.Set("newbieGuide",
+          data ? JsonValue(data->DataHasKey(GameDefines::NewbieGuide)) : JsonValue());
     ScenesManager* scenes = g.MScenesManager.Get();
     p.Set("sceneID", scenes ? JsonValue(scenes->SceneID()) : JsonValue());
     p.Set("language", Language(engine));
     p.Set("music", data ? JsonValue(data->GetIsMusic()) : JsonValue());
     p.Set("sound", data ? JsonValue(data->GetIsSound()) : JsonValue());
     return p;
+}
+
+// Per counter key: the counter text, its count, the tiers whose target the count reaches and
+// the tiers claimed. The kill tally (id 8) and the sign-in streak (id 16) are counted
+// differently: their "reached" is null.
+JsonValue Achievements() {
+    Globals& g = Globals::Instance();
+    AchieveManager* achieve = g.MAchieveManager.Get();
+    if (!achieve) {
+        return nullptr;
+    }
+    DataTableManager* tables = g.MDataTableManager.Get();
+    JsonValue all = JsonValue::Object();
+    for (const auto& [id, key] : achieve->AchieveList()) {
+        std::string text = achieve->GetAchieveDataStore(id);
+        int count = AchieveManager::CountOf(text);
+        JsonValue a = JsonValue::Object();
+        a.Set("text", text);
+        a.Set("count", count);
+        const AchieveStruct* record = tables ? tables->GetAchieveConfig(id) : nullptr;
+        JsonValue reached;
+        if (record && id != 8 && id != 16) {
+            int tiers = 0;
+            std::string_view rest = record->number;
+            for (int tier = 0; tier < record->totalNumber; ++tier) {
+                size_t bar = rest.find('|');
+                int target = 0;
+                std::string_view piece = rest.substr(0, bar);
+                auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), target);
+                if (ec == std::errc() && count >= target) {
+                    ++tiers;
+                }
+                rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+            }
+            reached = tiers;
+        }
+        a.Set("reached", reached);
+        int claimed = 0;
+        for (int tier = 0; tier < 3; ++tier) {
+            claimed += AchieveManager::HasDoneMark(text, tier) ? 1 : 0;
+        }
+        a.Set("claimed", claimed);
+        all.Set(key, std::move(a));
+    }
+    return all;
 }
 
 } // namespace
@@ -111,4 +160,5 @@ void AddGameReporters(platform::ScenarioRunner& runner, platform::Engine& engine
         return JsonValue(GameStateName(GameStatusManager::Instance().MGameState()));
     });
     runner.AddReporter("profile", [&engine] { return Profile(engine); });
+    runner.AddReporter("achievements", [] { return Achievements(); });
 }

@@ -12,8 +12,13 @@ class ScenarioRunner;
 //   "profile":   {"exp", "diamonds", "energy", "maxEnergy": the balances;
 //                 "stage": the stored stage progress (the next stage to play), null when absent;
 //                 "finishSceneID": the highest stage won, null when none was;
+//                 "newbieGuide": whether the tutorial battle was ever started;
 //                 "sceneID": the stage chosen to play (-1 before one is);
 //                 "language": as above; "music", "sound": the two switches}
 //                null before the profile and the balances exist; a part whose manager is
-//                missing is null.
+//                missing is null;
+//   "achievements": per counter key ("arFightTimes", ...) {"text": the counter text, "count":
+//                its count, "reached": the tiers whose target the count reaches (null for the
+//                kill tally and the sign-in streak), "claimed": the tiers claimed}; null
+//                without the achievement engine.
 void AddGameReporters(platform::ScenarioRunner& runner, platform::Engine& engine);

@@ -39,10 +39,10 @@ if(COMMAND cd_scenario)
                 [["scene":"MenuScene",[^
 ]*"curtain":{"state":-1,"open":false,"pending":-1,"left":-0.76,"right":0.76}]]
             # Half way the login scene's sky shows between the wings; closed, the wings cover
-            # it; after, the menu scene shows with the curtain gone.
+            # it; after, the menu scene shows with the curtain gone (its night sky round the menu).
             CHECKS "curtain-half.png|colours>=1000|640,60=6b9edb|150,250!=6b9edb|1130,250!=6b9edb"
                    "curtain-closed.png|300,250=825530|960,250=825530|500,60!=6b9edb"
-                   "after.png|640,360=29334d|150,250=29334d|1130,250=29334d"
+                   "after.png|300,200=29334d|150,250=29334d|1130,250=29334d"
             ENVIRONMENT "${frame_env}")
 
         add_executable(frame-message-shot ${CD_FRAME_DIR}/frame-message-shot.cpp)

@@ -328,6 +328,9 @@ CAPTIONS = {
     147: ("模式", "Mode", "モード"),
     148: ("体力", "Energy", "スタミナ"),
     149: ("选择章节", "Choose a Chapter", "章を選ぶ"),
+    150: ("战斗", "Battle", "戦闘"),
+    151: ("部队", "Units", "ユニット"),
+    152: ("护甲", "Armour", "防具"),
 }
 
 # Unit names and one-line introductions (the new-unit tip, the line-up help).

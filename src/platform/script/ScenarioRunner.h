@@ -91,7 +91,6 @@ private:
     double mWaitUntil = -1.0;
     // Actions of a step that spans frames, one per frame.
     std::deque<FrameAction> mFrameActions;
-    const ScenarioStep* mActionStep = nullptr;
     std::vector<std::pair<int, glm::vec2>> mHeld; // fingers held by press
     bool mWaitWheel = false;                      // until the wheel pinch has lifted
     // The until step being waited for: its time-out in game time and in frames (so that a
