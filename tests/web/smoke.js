@@ -94,17 +94,28 @@ async function openGame(browser, what) {
             fail('the canvas does not fill the screen: ' + JSON.stringify(px));
 
         // A tap is a finger to the game: it logs the touch it got.
-        await first.page.touchscreen.tap(phone.width / 4, phone.height / 4);
+        // The login's Start button, under the middle of the screen.
+        await first.page.touchscreen.tap(phone.width / 2, phone.height * 0.78);
         await first.page.waitForFunction(() => document.documentElement.dataset.touches,
                                          {timeout : 20000});
         // The game's screen is in device pixels from the bottom left: the tap is in its left half,
         // top half.
         const touch = await first.page.evaluate(() => document.documentElement.dataset.lastTouch);
         const [tx, ty] = touch.split(',').map(Number);
-        if (!(tx > 0 && tx < px.width / 2 && ty > px.height / 2 && ty < px.height)) {
+        if (!(tx > 0 && tx > px.width * 0.4 && tx < px.width * 0.6 && ty > px.height * 0.1 &&
+              ty < px.height * 0.35)) {
             fail('the tap reached the game at ' + touch + ' on a ' + px.width + 'x' + px.height +
                  ' screen');
         }
+        await first.page.screenshot({path : path.join(shots, 'after-tap-phone.png')});
+
+        // Start leaves the login scene.
+        await first.page
+            .waitForFunction(() => document.documentElement.dataset.scene !== 'Login',
+                             {timeout : 30000})
+            .catch(() => fail('the tap on Start did not leave the login scene'));
+        const sceneAfterTap =
+            await first.page.evaluate(() => document.documentElement.dataset.scene);
         await first.page.screenshot({path : path.join(shots, 'after-tap-phone.png')});
 
         // Turned to portrait, the canvas follows and the game draws on.
@@ -155,8 +166,8 @@ async function openGame(browser, what) {
             fail('the save did not survive the reload: ids ' + guid(first.log) + ' then ' +
                  guid(log2));
         }
-        console.log(
-            JSON.stringify({loadToLoginMs : loadedMs, firstFrameMs, login : px, touch, refusal}));
+        console.log(JSON.stringify(
+            {loadToLoginMs : loadedMs, firstFrameMs, login : px, touch, sceneAfterTap, refusal}));
     } finally {
         await browser.close();
     }
