@@ -19,7 +19,9 @@
 
 #include "app/FrameStateReporters.h"
 #include "app/GameComponents.h"
+#include "app/GameScenarioSteps.h"
 #include "app/GameStateReporters.h"
+#include "app/GlobalsBoot.h"
 #include "platform/Engine.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/log/Log.h"
@@ -30,6 +32,7 @@
 #include "platform/services/DateTime.h"
 #include "tables/DataTableManager.h"
 #include "tables/GameLanguage.h"
+#include "ui/panels/UIPanelBattle.h"
 
 namespace fs = std::filesystem;
 using platform::Log;
@@ -116,6 +119,7 @@ int main(int argc, char** argv) {
     std::string language;
     std::string window;
     bool fullscreen = false;
+    bool autoplay = false;
     int fps = 60;
     std::string vsync = "on";
     std::optional<platform::DateTime> clock;
@@ -127,7 +131,7 @@ int main(int argc, char** argv) {
                    "Folder of the saved progress (default $XDG_DATA_HOME/castle-defence/)");
     app.add_option("--resources", resourcesDir, "Folder of the game's resources")
         ->check(CLI::ExistingDirectory);
-    app.add_option("--stage", stage, "Start straight into a battle of this stage")
+    app.add_option("--stage", stage, "Start straight into the battle of this stage")
         ->check(CLI::Range(0, 127));
     app.add_option("--language", language, "Language of the texts instead of the table's")
         ->check(CLI::IsMember({"cn", "en", "jp"}));
@@ -140,6 +144,9 @@ int main(int argc, char** argv) {
             },
             "WxH"));
     app.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 switches)");
+    app.add_flag(
+        "--autoplay", autoplay,
+        "Battles play themselves: each frame summons the first ready slot the money covers");
     app.add_option("--fps", fps, "Frames per second at most")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
@@ -164,13 +171,6 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : ExitRefused;
     }
 
-    if (stage) {
-        Log::Error("--stage " + std::to_string(*stage) +
-                   ": starting straight into a battle is not available yet; start the game "
-                   "without --stage and choose the stage on the map");
-        return ExitRefused;
-    }
-
     std::optional<glm::ivec2> windowSize;
     if (!window.empty()) {
         size_t x = window.find('x');
@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
     std::optional<platform::ScenarioScript> script;
     if (!scriptFile.empty()) {
         std::string error;
-        script = platform::ScenarioScript::Load(scriptFile, error);
+        script = platform::ScenarioScript::Load(scriptFile, error, GameScenarioSteps::Steps());
         if (!script) {
             Log::Error(error);
             return platform::ScenarioRunner::ScriptErrorExitCode;
@@ -239,6 +239,8 @@ int main(int argc, char** argv) {
         engine.GetClock().Set(*clock);
     }
     RegisterGameComponents(engine.GetFactory());
+    GlobalsBoot::SetStartStage(stage);
+    UIPanelBattle::SetAutoPlay(autoplay);
     if (headless && windowSize) {
         engine.GetScreen().width = windowSize->x;
         engine.GetScreen().height = windowSize->y;
@@ -250,6 +252,7 @@ int main(int argc, char** argv) {
         runner.emplace(engine, std::move(*script), std::cout);
         AddFrameReporters(*runner, engine);
         AddGameReporters(*runner, engine);
+        GameScenarioSteps::AddHandlers(*runner);
     }
 
     const auto& scenes = engine.GetScenes().BuildList();

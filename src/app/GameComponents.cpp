@@ -36,10 +36,13 @@
 #include "app/SDKManager.h"
 #include "app/Starter.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleScene.h"
 #include "battle/BattleSkillDataInit.h"
+#include "battle/CastleDefense.h"
 #include "battle/ChangeNPCColliderCenter.h"
 #include "battle/DeathClip.h"
 #include "battle/Die.h"
+#include "battle/FallingStoneMove.h"
 #include "battle/NPCManager.h"
 #include "core/GuideManager.h"
 #include "frame/AudioDestoryCallBack.h"
@@ -51,9 +54,19 @@
 #include "profile/CurrencyManager.h"
 #include "profile/DataCenter.h"
 #include "profile/LocalMethod.h"
+#include "skills/DestoryObj.h"
+#include "skills/Explosion.h"
+#include "skills/Explosion2.h"
+#include "skills/Explosion3.h"
 #include "skills/NoAnimationDeleteObj.h"
+#include "skills/ParticleEffect.h"
 #include "skills/ParticleManager.h"
+#include "skills/ParticleOffset.h"
+#include "skills/Rotate.h"
 #include "skills/SkillManager.h"
+#include "skills/UVAnimation.h"
+#include "skills/UVMove.h"
+#include "skills/uvmove.h"
 #include "tables/DataTableManager.h"
 #include "ui/InOutAnimation.h"
 #include "ui/LoadingAnimation.h"
@@ -71,6 +84,8 @@
 #include "ui/panels/UIPanelLogin.h"
 #include "ui/panels/UIPanelMenu.h"
 #include "ui/panels/UIPanelMonsterUpgrade.h"
+#include "ui/panels/UIPanelResult.h"
+#include "ui/panels/UIPanelResultRotation.h"
 #include "ui/panels/UIPanelShop.h"
 #include "ui/panels/UIPanelWish.h"
 #include "units/ArcherMonster.h"
@@ -111,12 +126,26 @@ void RegisterGameComponents(platform::ComponentFactory& factory) {
     factory.Register<MenuScene>("MenuScene");
     factory.Register<AudioDestoryCallBack>("AudioDestoryCallBack");
 
-    // The battle: skill parameters, unit template helpers, effects.
+    // The battle: the controller, the castle-defence zone, skill parameters, unit template
+    // helpers, effects.
+    factory.Register<BattleScene>(std::string(BattleScene::ObjectName));
+    factory.Register<CastleDefense>(std::string(CastleDefense::ObjectName));
+    factory.Register<FallingStoneMove>("FallingStoneMove");
     factory.Register<BattleSkillDataInit>("BattleSkillDataInit");
     factory.Register<ChangeNPCColliderCenter>("ChangeNPCColliderCenter");
     factory.Register<DeathClip>("DeathClip");
     factory.Register<Die>("Die");
     factory.Register<NoAnimationDeleteObj>("NoAnimationDeleteObj");
+    factory.Register<ParticleEffect>("ParticleEffect");
+    factory.Register<DestoryObj>("DestoryObj");
+    factory.Register<ParticleOffset>("ParticleOffset");
+    factory.Register<UVAnimation>("UVAnimation");
+    factory.Register<UVMove>("UVMove");
+    factory.Register<uvmove>("uvmove");
+    factory.Register<Rotate>("Rotate");
+    factory.Register<Explosion>("Explosion");
+    factory.Register<Explosion2>("Explosion2");
+    factory.Register<Explosion3>("Explosion3");
     factory.Register<FarAttack>(std::string(FarAttack::ClassName));
 
     // The unit kinds, by the monsterClass names of the unit table.
@@ -143,6 +172,8 @@ void RegisterGameComponents(platform::ComponentFactory& factory) {
     factory.Register<UIPanelMessage>("UIPanelMessage");
     factory.Register<UIPanelBattle>(std::string(UIPanelBattle::ClassWindowName));
     factory.Register<UIPanelBattleMap>(std::string(UIPanelBattleMap::ClassWindowName));
+    factory.Register<UIPanelResult>(std::string(UIPanelResult::ClassWindowName));
+    factory.Register<UIPanelResultRotation>("UIPanelResultRotation");
     factory.Register<UIPanelMonsterUpgrade>(std::string(UIPanelMonsterUpgrade::ClassWindowName));
     factory.Register<UIPanelShop>(std::string(UIPanelShop::ClassWindowName));
     factory.Register<UIPanelWish>(std::string(UIPanelWish::ClassWindowName));

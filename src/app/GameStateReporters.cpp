@@ -4,6 +4,9 @@
 #include <string>
 
 #include "achievements/AchieveManager.h"
+#include "battle/BattleScene.h"
+#include "battle/MonsterBase.h"
+#include "battle/NPCManager.h"
 #include "core/GameState.h"
 #include "core/GameStatusManager.h"
 #include "core/Globals.h"
@@ -16,6 +19,8 @@
 #include "tables/DataTableManager.h"
 #include "tables/GameDefines.h"
 #include "tables/GameLanguage.h"
+#include "ui/IUIPanelBattle.h"
+#include "ui/UIManager.h"
 
 using platform::JsonValue;
 
@@ -152,6 +157,112 @@ JsonValue Achievements() {
     return all;
 }
 
+const char* StatusName(MonsterStatusEnum s) {
+    switch (s) {
+    case MonsterStatusEnum::run:
+        return "run";
+    case MonsterStatusEnum::attack:
+        return "attack";
+    case MonsterStatusEnum::die:
+        return "die";
+    case MonsterStatusEnum::skill:
+        return "skill";
+    case MonsterStatusEnum::idle:
+        return "idle";
+    case MonsterStatusEnum::findEnemy:
+        return "findEnemy";
+    case MonsterStatusEnum::waitForAttack:
+        return "waitForAttack";
+    case MonsterStatusEnum::skilling:
+        return "skilling";
+    case MonsterStatusEnum::sheeping:
+        return "sheeping";
+    }
+    return "unknown";
+}
+
+void AddUnits(JsonValue& units, const BattleScene& battle, const NPCManager::NPCDictionary& side,
+              bool isActor) {
+    for (const NPCManager::NPCEntry& e : side) {
+        const MonsterBase* mb = e.monster.Get();
+        const platform::GameObject* o = e.object.Get();
+        if (!mb || !o) {
+            continue;
+        }
+        const MonsterStruct& c = mb->GetMonsterConfig();
+        JsonValue u = JsonValue::Object();
+        u.Set("id", e.npcID);
+        u.Set("kind", c.monsterClass);
+        u.Set("unit", c.id);
+        u.Set("side", isActor ? "actor" : "enemy");
+        u.Set("lane", battle.LaneOf(e.npcID));
+        u.Set("x", o->GetTransform().GetPosition().x);
+        u.Set("blood", c.blood);
+        u.Set("state", StatusName(mb->MonsterStatus()));
+        units.Push(std::move(u));
+    }
+}
+
+JsonValue Battle(platform::Engine& engine) {
+    platform::GameObject* object = engine.FindObject(BattleScene::ObjectName);
+    BattleScene* battle = object ? object->GetComponent<BattleScene>() : nullptr;
+    if (!battle) {
+        return nullptr;
+    }
+    Globals& g = Globals::Instance();
+    UIManager* ui = g.MUIManager.Get();
+    auto* panel =
+        ui ? dynamic_cast<IUIPanelBattle*>(ui->FindUIPanel(IUIPanelBattle::ClassWindowName))
+           : nullptr;
+    JsonValue b = JsonValue::Object();
+    b.Set("stage", battle->StageID());
+    b.Set("money", panel ? JsonValue(panel->GetMoney()) : JsonValue());
+    b.Set("moneyLimit", battle->GetMoneyLimit());
+    b.Set("actorBlood", battle->initActorBlood);
+    b.Set("actorBloodMax", battle->CastleBlood());
+    b.Set("enemyBlood", battle->initEnemyBlood);
+    b.Set("enemyBloodMax", battle->EnemyCastleBlood());
+    b.Set("wave", battle->WaveNumber());
+    b.Set("waveTimes", battle->WaveTimes());
+    JsonValue units = JsonValue::Array();
+    if (NPCManager* npc = g.MNPCManager.Get()) {
+        AddUnits(units, *battle, npc->GetActorDictionary(), true);
+        AddUnits(units, *battle, npc->GetEnemyDictionary(), false);
+    }
+    b.Set("units", std::move(units));
+    JsonValue slots = JsonValue::Array();
+    if (panel) {
+        for (int i = 0; i < IUIPanelBattle::SlotCount; ++i) {
+            IUIPanelBattle::SlotState s = panel->GetSlotState(i);
+            JsonValue slot = JsonValue::Object();
+            slot.Set("unit", s.unit);
+            slot.Set("cost", s.cost);
+            slot.Set("ready", s.ready);
+            slot.Set("cooldown", s.cooldown);
+            slots.Push(std::move(slot));
+        }
+    }
+    b.Set("slots", std::move(slots));
+    JsonValue items = JsonValue::Object();
+    DataCenter* data = g.MDataCenter.Get();
+    for (const char* kind : {"doublespeed", "addmoney", "addblood", "subcd"}) {
+        items.Set(kind,
+                  data ? JsonValue(data->GetShopListItem(std::string(GameDefines::ItemRoot) + kind))
+                       : JsonValue());
+    }
+    b.Set("items", std::move(items));
+    const auto& result = battle->Result();
+    if (result) {
+        JsonValue r = JsonValue::Object();
+        r.Set("win", result->win);
+        r.Set(result->endless ? "score" : "exp", result->exp);
+        b.Set("result", std::move(r));
+    } else {
+        b.Set("result", JsonValue());
+    }
+    return b;
+}
+
 } // namespace
 
 void AddGameReporters(platform::ScenarioRunner& runner, platform::Engine& engine) {
@@ -161,4 +272,5 @@ void AddGameReporters(platform::ScenarioRunner& runner, platform::Engine& engine
     });
     runner.AddReporter("profile", [&engine] { return Profile(engine); });
     runner.AddReporter("achievements", [] { return Achievements(); });
+    runner.AddReporter("battle", [&engine] { return Battle(engine); });
 }

@@ -21,4 +21,11 @@ class ScenarioRunner;
 //                its count, "reached": the tiers whose target the count reaches (null for the
 //                kill tally and the sign-in streak), "claimed": the tiers claimed}; null
 //                without the achievement engine.
+//   "battle":    while a battle controller exists (null otherwise): {"stage", "money" (null
+//                without the battle panel), "moneyLimit", "actorBlood", "actorBloodMax",
+//                "enemyBlood", "enemyBloodMax", "wave", "waveTimes", "units": [{"id", "kind",
+//                "unit", "side" ("actor"/"enemy"), "lane", "x", "blood", "state"}], "slots":
+//                [{"unit", "cost", "ready", "cooldown"}] (empty without the panel), "items":
+//                {"doublespeed", "addmoney", "addblood", "subcd"}, "result": null until decided,
+//                then {"win", "exp"} or, on the endless stage, {"win", "score"}}.
 void AddGameReporters(platform::ScenarioRunner& runner, platform::Engine& engine);

@@ -68,7 +68,13 @@ void GlobalsBoot::Awake(platform::Engine& engine) {
 
 void GlobalsBoot::Initialize() {
     // Without the scene manager (already reported by the registry) there is no change to start.
-    if (ScenesManager* scenes = Globals::Instance().MScenesManager.Get()) {
+    ScenesManager* scenes = Globals::Instance().MScenesManager.Get();
+    if (scenes && sStartStage) {
+        scenes->SetSceneID(*sStartStage);
+        scenes->ChangeScene(std::string(GameDefines::BattleScene), GameState::GAME_STATE_BATTLE);
+        return;
+    }
+    if (scenes) {
         scenes->ChangeScene(std::string(GameDefines::LoginScene), GameState::GAME_STATE_LOGIN);
     }
     GameStatusManager::Instance().SetGameState(GameState::GAME_STATE_LOGIN);

@@ -29,13 +29,19 @@ public:
         ++payments;
     }
     void ChangePanel() override {}
+    float GetMoney() const override { return money; }
+    SlotState GetSlotState(int /*slot*/) const override { return {}; }
     float money = 0.0f;
     int payments = 0;
 };
 
-// Stands in for the battle controller: castle blood only, each hit noted with its frame.
+// Stands in for the battle controller: castle blood only (no set-up, no frame of its own), each
+// hit noted with its frame.
 class CastleScene : public BattleScene {
 public:
+    void Awake() override {}
+    void Start() override {}
+    void Update() override {}
     void SetActorCastalBlood(int num, bool IsInit) override {
         BattleScene::SetActorCastalBlood(num, IsInit);
         actorHits.push_back({num, GetEngine().GetTime().FrameCount()});

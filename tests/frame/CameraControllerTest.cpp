@@ -20,6 +20,8 @@ public:
     SwipePanel() : UIWindow(IUIPanelBattle::ClassWindowName) {}
     void UpdateMoney(float /*number*/, bool /*isInit*/) override {}
     void ChangePanel() override { ++swipes; }
+    float GetMoney() const override { return 0.0f; }
+    SlotState GetSlotState(int /*slot*/) const override { return {}; }
     int swipes = 0;
 };
 

@@ -74,14 +74,10 @@ cd_scenario(script-missing-object
     OUT [["frame":1,]]
     ERR [[line 4 \(tap UIRoot/NoSuchButton\): no object at UIRoot/NoSuchButton]])
 
-# The command line: a language chosen over the tables' own, the refused --stage, the version.
+# The command line: a language chosen over the tables' own, the version.
 cd_scenario(language-override
     COMMAND castle-defence --headless --language jp --script ${CD_SCENARIO_DIR}/boot-empty.script
     OUT [["language":"jp"]])
-cd_scenario(stage-refused
-    COMMAND castle-defence --headless --stage 12
-    EXIT 2
-    ERR [[--stage 12: starting straight into a battle is not available yet]])
 cd_scenario(version
     COMMAND castle-defence --version
     OUT [[^castle-defence [0-9]+\.[0-9]+\.[0-9]+]])

@@ -7,7 +7,7 @@ if(COMMAND cd_scenario)
     cd_scenario(game-profile
         COMMAND castle-defence --headless --clock "2026-03-01 08:00:00"
                 --script ${CD_SCRIPT_DIR}/game-profile.script
-        OUT [["scene":"Login",.*"profile":{"exp":0,"diamonds":0,"energy":30,"maxEnergy":30,"stage":null,"finishSceneID":null,"newbieGuide":false,"sceneID":-1,"language":"en","music":true,"sound":true},"achievements":{"arFightTimes":{"text":"-1","count":-1,"reached":0,"claimed":0},.*},"clock":"2026-03-01 08:01:30","log":\[\]}]])
+        OUT [["scene":"Login",.*"profile":{"exp":0,"diamonds":0,"energy":30,"maxEnergy":30,"stage":null,"finishSceneID":null,"newbieGuide":false,"sceneID":-1,"language":"en","music":true,"sound":true},"achievements":{"arFightTimes":{"text":"-1","count":-1,"reached":0,"claimed":0},.*},"battle":null,"clock":"2026-03-01 08:01:30","log":\[\]}]])
     cd_scenario(game-expect-fails
         COMMAND castle-defence --headless --script ${CD_SCRIPT_DIR}/game-expect-fails.script
         EXIT 3

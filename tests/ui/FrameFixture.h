@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,11 +131,14 @@ struct Options {
                                     <Camera orthographicSize="2"/></object>)";
     std::vector<std::string> buildList = {"SceneStart", "Login", "MenuScene", "BattleMap",
                                           "Battle"};
+    // Makes the preference store (an in-memory one when none is given).
+    std::function<std::unique_ptr<platform::PreferenceStore>()> prefs;
 };
 
 class FrameEngine {
 public:
-    explicit FrameEngine(Options options = {}) : engine(EngineOptions(options.resourceRoot)) {
+    explicit FrameEngine(Options options = {})
+        : engine(EngineOptions(options.resourceRoot, options.prefs ? options.prefs() : nullptr)) {
         RegisterGameComponents(engine.GetFactory());
         AddTables();
         engine.GetResources().AddText("Scenes/SceneStart", std::string("<scene>") + UIRootXml +
@@ -202,9 +206,11 @@ public:
     UIManager* ui = nullptr;
 
 private:
-    static platform::EngineOptions EngineOptions(std::filesystem::path root) {
+    static platform::EngineOptions EngineOptions(std::filesystem::path root,
+                                                 std::unique_ptr<platform::PreferenceStore> prefs) {
         platform::EngineOptions o;
         o.resourceRoot = std::move(root);
+        o.prefs = std::move(prefs);
         return o;
     }
 

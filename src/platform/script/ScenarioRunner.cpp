@@ -266,6 +266,10 @@ bool ScenarioRunner::TapTarget(const ScenarioStep& step, glm::vec2& screen, Game
     return true;
 }
 
+void ScenarioRunner::AddStep(std::string name, StepHandler handler) {
+    mSteps.emplace_back(std::move(name), std::move(handler));
+}
+
 bool ScenarioRunner::Execute(const ScenarioStep& step) {
     Input& input = mEngine.GetInput();
     const auto& n = step.numbers;
@@ -423,6 +427,14 @@ bool ScenarioRunner::Execute(const ScenarioStep& step) {
     case ScenarioStepKind::Quit:
         Finish(n.empty() ? 0 : static_cast<int>(n[0]));
         return true;
+    case ScenarioStepKind::Game:
+        for (const auto& [name, handler] : mSteps) {
+            if (name == step.words[0]) {
+                handler(step.words[1]);
+                return true;
+            }
+        }
+        return Fail(step, "the game has no handler for the step \"" + step.words[0] + "\"");
     }
     return true;
 }

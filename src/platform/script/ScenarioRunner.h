@@ -55,6 +55,11 @@ public:
     // an earlier one.
     void AddReporter(std::string name, Reporter reporter);
 
+    // The handler of a step the game added to the script's language (ScenarioGameStep), called
+    // with the step's word when the step is due.
+    using StepHandler = std::function<void(const std::string& word)>;
+    void AddStep(std::string name, StepHandler handler);
+
     // Runs the engine frame by frame until the script quits or the engine does; sends the quit
     // notice and answers the exit code.
     int Run();
@@ -86,6 +91,7 @@ private:
     ScenarioScript mScript;
     std::ostream& mOut;
     std::vector<std::pair<std::string, Reporter>> mReporters;
+    std::vector<std::pair<std::string, StepHandler>> mSteps;
     size_t mNext = 0;
     int mWaitFrames = 0;
     double mWaitUntil = -1.0;

@@ -118,8 +118,9 @@ std::string ScenarioScript::Where(const ScenarioStep& step) const {
     return "Script " + mName + " line " + std::to_string(step.line) + " (" + step.text + ")";
 }
 
-std::optional<ScenarioScript> ScenarioScript::Parse(std::string_view text, std::string name,
-                                                    std::string& error) {
+std::optional<ScenarioScript>
+ScenarioScript::Parse(std::string_view text, std::string name, std::string& error,
+                      const std::vector<ScenarioGameStep>& gameSteps) {
     ScenarioScript script;
     script.mName = std::move(name);
     std::istringstream in{std::string(text)};
@@ -148,7 +149,24 @@ std::optional<ScenarioScript> ScenarioScript::Parse(std::string_view text, std::
         }
         auto it = Grammars().find(tokens[0].text);
         if (it == Grammars().end()) {
-            return fail("unknown step \"" + tokens[0].text + "\"");
+            auto game =
+                std::find_if(gameSteps.begin(), gameSteps.end(),
+                             [&](const ScenarioGameStep& g) { return g.name == tokens[0].text; });
+            if (game == gameSteps.end()) {
+                return fail("unknown step \"" + tokens[0].text + "\"");
+            }
+            std::string usage = game->name + " ";
+            for (size_t i = 0; i < game->words.size(); ++i) {
+                usage += (i ? "|" : "") + game->words[i];
+            }
+            if (tokens.size() != 2 || std::find(game->words.begin(), game->words.end(),
+                                                tokens[1].text) == game->words.end()) {
+                return fail("expected " + usage);
+            }
+            step.kind = ScenarioStepKind::Game;
+            step.words = {tokens[0].text, tokens[1].text};
+            script.mSteps.push_back(std::move(step));
+            continue;
         }
         const Grammar& g = it->second;
         step.kind = g.kind;
@@ -268,7 +286,8 @@ std::optional<ScenarioScript> ScenarioScript::Parse(std::string_view text, std::
 }
 
 std::optional<ScenarioScript> ScenarioScript::Load(const std::filesystem::path& file,
-                                                   std::string& error) {
+                                                   std::string& error,
+                                                   const std::vector<ScenarioGameStep>& gameSteps) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "Script " + file.string() + " cannot be read";
@@ -276,7 +295,7 @@ std::optional<ScenarioScript> ScenarioScript::Load(const std::filesystem::path& 
     }
     std::stringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    return Parse(text.str(), file.string(), error, gameSteps);
 }
 
 } // namespace platform

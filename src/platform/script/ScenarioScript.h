@@ -30,6 +30,7 @@ enum class ScenarioStepKind {
     Expect,     // expect PATH OP VALUE     ends the run when the state does not hold
     Until,      // until PATH OP VALUE [S]  frames until it holds; ends the run after S (60)
     Quit,       // quit [CODE]              0 unless given
+    Game,       // NAME WORD                a step the game adds (ScenarioScript::GameStep)
 };
 
 // One step of a scenario: its kind and arguments, and where it was written.
@@ -48,6 +49,14 @@ struct ScenarioStep {
     std::optional<DateTime> clockAt;
 };
 
+// A step that the game adds to the language: its name and the words it takes as its one
+// argument (e.g. "autoplay" with "on" and "off"). The runner calls the handler the game gives it
+// (ScenarioRunner::AddStep) with the word.
+struct ScenarioGameStep {
+    std::string name;
+    std::vector<std::string> words;
+};
+
 // A scenario script: a plain-text list of steps, one a line; "#" starts a comment line, blank
 // lines are skipped, and a word with spaces is written in double quotes. Screen points are
 // pixels from the bottom left, as touches are. Every line is checked when the script is read,
@@ -56,10 +65,12 @@ class ScenarioScript {
 public:
     // Reads a script; none, with "Script NAME line N (TEXT): reason" in error, at the first bad
     // line.
+    // gameSteps are the steps the game adds; they cannot replace a step of the language.
     static std::optional<ScenarioScript> Parse(std::string_view text, std::string name,
-                                               std::string& error);
-    static std::optional<ScenarioScript> Load(const std::filesystem::path& file,
-                                              std::string& error);
+                                               std::string& error,
+                                               const std::vector<ScenarioGameStep>& gameSteps = {});
+    static std::optional<ScenarioScript> Load(const std::filesystem::path& file, std::string& error,
+                                              const std::vector<ScenarioGameStep>& gameSteps = {});
 
     const std::string& Name() const { return mName; }
     const std::vector<ScenarioStep>& Steps() const { return mSteps; }
