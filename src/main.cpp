@@ -13,6 +13,10 @@
 
 #include <CLI/CLI.hpp>
 
+#ifdef CD_WEB_PAGE
+#include <emscripten.h>
+#endif
+
 #include "app/FrameStateReporters.h"
 #include "app/GameComponents.h"
 #include "app/GameScenarioSteps.h"
@@ -58,6 +62,47 @@ fs::path DefaultResources() {
 std::vector<fs::path> AtlasFolders() {
     return {ProgramFolder() / ".." / "share" / "castle-defence" / "atlas", CD_BUILD_ATLAS};
 }
+
+#ifdef CD_WEB_PAGE
+// One frame of the game in the page, called by the browser before each repaint. The page is told
+// the exit code when the game quits (the runtime stays, so that the page can show it).
+void BrowserFrame(void* arg) {
+    auto& engine = *static_cast<platform::Engine*>(arg);
+    engine.RunFrame();
+    // The page hears of the drawn frames' scene (the first one takes the loading cover away)
+    // and of each finger the game got.
+    static std::string shownScene;
+    if (engine.GetScenes().ActiveSceneName() != shownScene) {
+        shownScene = engine.GetScenes().ActiveSceneName();
+        EM_ASM(
+            {
+                if (Module.onGameScene)
+                    Module.onGameScene(UTF8ToString($0));
+            },
+            shownScene.c_str());
+    }
+    for (const platform::Touch& t : engine.GetInput().Touches()) {
+        if (t.phase == platform::TouchPhase::Began) {
+            EM_ASM(
+                {
+                    if (Module.onGameTouch)
+                        Module.onGameTouch($0, $1);
+                },
+                t.position.x, t.position.y);
+        }
+    }
+    if (engine.IsQuitting()) {
+        engine.NotifyQuit();
+        emscripten_cancel_main_loop();
+        EM_ASM(
+            {
+                if (Module.onGameExit)
+                    Module.onGameExit($0);
+            },
+            engine.ExitCode());
+    }
+}
+#endif
 
 } // namespace
 
@@ -143,8 +188,13 @@ int main(int argc, char** argv) {
         }
     }
 
+#ifdef CD_WEB_PAGE
+    // The page mounts the browser's store there and loads it before main.
+    fs::path saves = saveDir.empty() ? fs::path(CD_WEB_SAVE_DIR) : fs::path(saveDir);
+#else
     fs::path saves =
         saveDir.empty() ? platform::SqlitePreferenceStore::DefaultFolder() : fs::path(saveDir);
+#endif
     if (saves.empty()) {
         Log::Error("No folder for saved progress: neither XDG_DATA_HOME nor HOME is set; "
                    "give one with --save-dir");
@@ -164,7 +214,11 @@ int main(int argc, char** argv) {
         platform::SdlBackendOptions options;
         options.windowSize = windowSize;
         options.fullscreen = fullscreen;
+#ifdef CD_WEB_PAGE
+        options.fpsCap = 0;
+#else
         options.fpsCap = fps;
+#endif
         options.vsync = vsync == "on";
         options.atlasFolders = AtlasFolders();
         std::string error;
@@ -218,5 +272,11 @@ int main(int argc, char** argv) {
         }
     }
 
+#ifdef CD_WEB_PAGE
+    if (!runner) {
+        // The browser paces the frames; main's locals stay alive, as main never returns.
+        emscripten_set_main_loop_arg(BrowserFrame, &engine, 0, 1);
+    }
+#endif
     return runner ? runner->Run() : engine.Run();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/text/FloatChars.h"
 #include "tables/ConfigBase.h"
 
 namespace {
@@ -65,7 +66,7 @@ bool ConfigRow::ParseFloat(std::string_view text, float& out) {
         }
     }
     float value = 0.0f;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = platform::FloatFromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return false;
     }

@@ -14,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include "GameBuildSettings.h"
+#include "platform/text/FloatChars.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ std::string FormatSignificant(double value, int digits) {
     }
     // to_chars writes "." whatever the process's locale says.
     std::array<char, 64> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                   std::chars_format::scientific, digits - 1);
+    auto [end, ec] =
+        platform::FloatToCharsScientific(buf.data(), buf.data() + buf.size(), value, digits - 1);
     std::string_view text(buf.data(),
                           ec == std::errc() ? static_cast<size_t>(end - buf.data()) : 0);
     if (text.empty()) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/log/Log.h"
+#include "platform/text/FloatChars.h"
 
 namespace platform {
 
@@ -47,7 +48,7 @@ std::optional<std::vector<float>> Settings::ParseFloats(std::string_view text) {
         }
         float f = 0.0f;
         auto piece = text.substr(i, j - i);
-        auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), f);
+        auto [ptr, ec] = FloatFromChars(piece.data(), piece.data() + piece.size(), f);
         // "nan" and "inf" parse as floats, but no setting means them; they would spread
         // through transforms and sizes.
         if (ec != std::errc() || ptr != piece.data() + piece.size() || !std::isfinite(f)) {

@@ -1,7 +1,6 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <typeinfo>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/port/BitCast.h"
 
 namespace platform {
 
@@ -95,7 +95,7 @@ constexpr End EndSlotBits = 0x7fffffffu;
 
 End EndOf(float value, uint32_t slot, bool max) {
     value += 0.0f; // -0 becomes +0: the two are one place
-    uint32_t bits = std::bit_cast<uint32_t>(value);
+    uint32_t bits = BitCast<uint32_t>(value);
     // Negative values turn over entirely, positive ones get the top bit; no branch, since the
     // signs come in no order a predictor could learn.
     bits ^= static_cast<uint32_t>(static_cast<int32_t>(bits) >> 31) | 0x80000000u;

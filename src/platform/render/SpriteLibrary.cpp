@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/Settings.h"
 #include "platform/resources/Resources.h"
+#include "platform/text/FloatChars.h"
 
 namespace platform {
 
@@ -24,7 +25,7 @@ bool IsSpriteSide(float v) {
 float SvgLength(const pugi::xml_attribute& attribute) {
     std::string_view text = attribute.as_string();
     float value = 0.0f;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    FloatFromChars(text.data(), text.data() + text.size(), value);
     return value;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/script/JsonValue.h"
+#include "platform/text/FloatChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,7 +11,7 @@ namespace {
 
 template <class F> std::string Shortest(F v) {
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    auto [end, ec] = FloatToChars(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
@@ -33,7 +34,7 @@ JsonValue::JsonValue(double v) {
 double JsonValue::GetNumber() const {
     double v = 0.0;
     if (mKind == Kind::Number) {
-        std::from_chars(mText.data(), mText.data() + mText.size(), v);
+        FloatFromChars(mText.data(), mText.data() + mText.size(), v);
     }
     return v;
 }

@@ -1,4 +1,5 @@
 #include "platform/script/ScenarioCondition.h"
+#include "platform/text/FloatChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -25,7 +26,7 @@ bool ParseOp(std::string_view text, ScenarioCondition::Op& op) {
 std::optional<double> ParseNumber(std::string_view s) {
     double v = 0.0;
     const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
+    auto [p, ec] = FloatFromChars(s.data(), end, v);
     if (ec != std::errc() || p != end || !std::isfinite(v)) {
         return std::nullopt;
     }

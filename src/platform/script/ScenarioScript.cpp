@@ -1,4 +1,5 @@
 #include "platform/script/ScenarioScript.h"
+#include "platform/text/FloatChars.h"
 
 #include <algorithm>
 #include <cctype>
@@ -97,7 +98,7 @@ bool ParseClockShift(const std::string& s, int64_t& out) {
 
 bool ParseNumber(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
+    auto [p, ec] = FloatFromChars(s.data(), end, out);
     return ec == std::errc() && p == end && std::isfinite(out);
 }
 
