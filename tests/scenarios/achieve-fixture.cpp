@@ -25,21 +25,10 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/script/ScenarioRunner.h"
+#include "support/RunUntil.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-constexpr int FrameLimit = 600;
-
-bool RunUntil(platform::Engine& engine, const std::function<bool()>& condition) {
-    for (int i = 0; i < FrameLimit; ++i) {
-        if (condition()) {
-            return true;
-        }
-        engine.RunFrame();
-    }
-    return condition();
-}
 
 int Fail(const std::string& why) {
     platform::Log::Error("achieve-fixture: " + why);

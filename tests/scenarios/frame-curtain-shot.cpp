@@ -24,22 +24,11 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/script/ScenarioRunner.h"
+#include "support/RunUntil.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelLoading.h"
 
 namespace {
-
-constexpr int FrameLimit = 600;
-
-bool RunUntil(platform::Engine& engine, const std::function<bool()>& condition) {
-    for (int i = 0; i < FrameLimit; ++i) {
-        if (condition()) {
-            return true;
-        }
-        engine.RunFrame();
-    }
-    return condition();
-}
 
 int Fail(const std::string& why) {
     platform::Log::Error("frame-curtain-shot: " + why);
